@@ -14,6 +14,8 @@ VANTREL_PACKAGES=(
   xvfb xdotool imagemagick
   clang libclang-rt-14-dev
   appstream desktop-file-utils time
+  libsdl2-mixer-dev qt6-wayland weston openbox x11-utils
+  lintian dpkg-dev fakeroot
 )
 
 missing=()
