@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/front/other_user.h"
 #include "tests/front/temp_folder.h"
 
 namespace vantrel {
@@ -292,6 +293,178 @@ TEST_F(IniFileTest, AWriteThroughALinkChangesTheFileItPointsAt) {
   EXPECT_TRUE(fs::is_symlink(File()));
   EXPECT_EQ(ReadBytes(real), "[Sound]\r\nBGM=1\r\n");
 }
+
+// ---- Links, owners and left-over temporary files ----------------------------
+
+// A Tarvo.ini that is a link to a file somewhere else. Writing through it must
+// never hand the file to another owner or change its permissions: either the
+// file keeps both, or nothing is written.
+struct LinkCase {
+  const char* name;
+  const char* targetFolder;  // below the test folder; "" for the link's own
+  fs::perms targetFolderMode;
+  bool targetOfAnotherOwner;  // nobody's file, or the stranger's when nobody writes
+  fs::perms mode;
+  bool writtenByNobody;  // the game run by another user than the test
+  bool written;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class WritingThroughALink : public IniFileTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(WritingThroughALink, KeepsTheOwnerAndModeOrWritesNothing) {
+  const LinkCase& c = GetParam();
+  using namespace testing;
+  if ((c.targetOfAnotherOwner || c.writtenByNobody) && !CanActAsOtherUsers()) {
+    GTEST_SKIP() << "only root can make files of other owners and act as another user";
+  }
+  const fs::path folder = folder_.path() / c.targetFolder;
+  fs::create_directories(folder);
+  fs::permissions(folder, c.targetFolderMode);
+  const fs::path real = folder / "real.ini";
+  const std::string before = "; kept\r\n[Sound]\r\nBGM=0\r\n";
+  WriteBytes(real, before);
+  fs::permissions(real, c.mode);
+  const uid_t owner = !c.targetOfAnotherOwner ? ::geteuid() : c.writtenByNobody ? kStranger : kNobody;
+  if (c.targetOfAnotherOwner) GiveTo(real, owner);
+  std::error_code ec;
+  fs::create_symlink(real, File(), ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
+
+  const auto write = [&] { return WriteIniString("1", "BGM", "Sound", File()); };
+  EXPECT_EQ(c.writtenByNobody ? RunAs(kNobody, write) : write(), c.written);
+
+  EXPECT_TRUE(fs::is_symlink(File()));
+  EXPECT_EQ(ReadBytes(real), c.written ? "; kept\r\n[Sound]\r\nBGM=1\r\n" : before);
+  EXPECT_EQ(StatOf(real).st_uid, owner);
+  EXPECT_EQ(fs::status(real).permissions(), c.mode);
+  for (const fs::path& f : {folder_.path(), folder}) {
+    for (const auto& entry : fs::directory_iterator(f)) {
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+          << "a temporary file was left: " << entry.path();
+    }
+  }
+  if (c.targetOfAnotherOwner && !c.writtenByNobody) {
+    EXPECT_TRUE(RunAs(owner, [&] { return ReadIniString("BGM", "Sound", File()) == "1"; }))
+        << "the file's owner can still read it";
+  }
+}
+
+constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+constexpr fs::perms kShared = fs::perms::owner_read | fs::perms::owner_write |
+                              fs::perms::group_read | fs::perms::group_write |
+                              fs::perms::others_read | fs::perms::others_write;
+constexpr fs::perms kOpenFolder = fs::perms::all;
+constexpr fs::perms kOwnFolder = fs::perms::owner_all | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read |
+                                 fs::perms::others_exec;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WritingThroughALink,
+    ::testing::Values(
+        LinkCase{"ToAFileBesideIt", "", kOwnFolder, false, kPrivate, false, true},
+        LinkCase{"IntoAnotherFolderOfTheUser", "dotfiles/game", kOwnFolder, false, kPrivate,
+                 false, true},
+        LinkCase{"ToAnotherUsersPrivateFileAsRoot", "theirs", kOwnFolder, true, kPrivate, false,
+                 true},
+        LinkCase{"ToAStrangersWritableFileAsNobody", "shared", kOpenFolder, true, kShared, true,
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Left-over temporary copies: only the game's own names, old enough that no
+// write can still be busy with them, and only plain files are removed.
+TEST_F(IniFileTest, TheNextWriteRemovesTemporaryFilesOfWritesThatWereCutOff) {
+  const fs::path elsewhere = folder_.path() / "elsewhere.txt";
+  WriteBytes(elsewhere, "someone's file");
+  struct Entry {
+    const char* name;
+    enum { File, Folder, Link } kind;
+    bool old;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {".Tarvo.ini.tmp123456789", Entry::File, true, true},
+      {".Tarvo.ini.tmp7", Entry::File, true, true},
+      {".Tarvo.ini.tmp555", Entry::File, false, false},  // another write may be busy with it
+      {".Tarvo.ini.tmpx1", Entry::File, true, false},
+      {".Tarvo.ini.tmp", Entry::File, true, false},
+      {"Tarvo.ini.tmp42", Entry::File, true, false},
+      {".Tarvo.ini.bak", Entry::File, true, false},
+      {".Other.ini.tmp42", Entry::File, true, false},
+      {".Tarvo.ini.tmp43", Entry::Folder, true, false},
+      {".Tarvo.ini.tmp44", Entry::Link, true, false},
+  };
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const Entry& e : entries) {
+    const fs::path p = folder_.path() / e.name;
+    if (e.kind == Entry::File) WriteBytes(p, "half a file");
+    if (e.kind == Entry::Folder) fs::create_directory(p);
+    if (e.kind == Entry::Link) fs::create_symlink(elsewhere, p);
+    if (e.old && e.kind != Entry::Link) fs::last_write_time(p, longAgo);
+  }
+  WriteBytes(File(), "[Sound]\r\nSE=0\r\n");
+
+  ASSERT_TRUE(WriteIniString("1", "SE", "Sound", File()));
+  for (const Entry& e : entries) {
+    EXPECT_EQ(fs::exists(fs::symlink_status(folder_.path() / e.name)), !e.removed) << e.name;
+  }
+  EXPECT_EQ(ReadBytes(elsewhere), "someone's file");
+  EXPECT_EQ(ReadIniString("SE", "Sound", File()), "1");
+}
+
+// ---- Starting a file from another one --------------------------------------
+
+struct SeedCase {
+  const char* name;
+  enum { File, Folder, Missing } from;
+  enum { Nothing, AFile, ADanglingLink } atTo;
+  bool seeded;
+};
+
+void PrintTo(const SeedCase& c, std::ostream* os) { *os << c.name; }
+
+class Seeding : public IniFileTest, public ::testing::WithParamInterface<SeedCase> {};
+
+TEST_P(Seeding, CopiesOnlyIntoAnEmptyPlaceAndNeverChangesTheSource) {
+  const SeedCase& c = GetParam();
+  const fs::path from = folder_.path() / "program" / "Tarvo.ini";
+  const fs::path to = folder_.path() / "user" / "Tarvo.ini";
+  fs::create_directories(from.parent_path());
+  fs::create_directories(to.parent_path());
+  const std::string source = "\xEF\xBB\xBF; mine\n[Sound]\nBGM=1\n[SPEC]\nLOW=1\n[CLR]\nCH0=1\n\x01\n"s;
+  if (c.from == SeedCase::File) WriteBytes(from, source);
+  if (c.from == SeedCase::Folder) fs::create_directory(from);
+  const fs::path linkTarget = folder_.path() / "nowhere.ini";
+  if (c.atTo == SeedCase::AFile) WriteBytes(to, "[Sound]\r\nBGM=0\r\n");
+  if (c.atTo == SeedCase::ADanglingLink) fs::create_symlink(linkTarget, to);
+
+  EXPECT_EQ(SeedIniFile(from, to), c.seeded);
+
+  if (c.from == SeedCase::File) {
+    EXPECT_EQ(ReadBytes(from), source);
+  }
+  if (c.seeded) {
+    EXPECT_EQ(ReadBytes(to), source);
+  } else if (c.atTo == SeedCase::AFile) {
+    EXPECT_EQ(ReadBytes(to), "[Sound]\r\nBGM=0\r\n");
+  } else if (c.atTo == SeedCase::Nothing) {
+    EXPECT_FALSE(fs::exists(to));
+  }
+  EXPECT_FALSE(fs::exists(linkTarget));
+  for (const auto& entry : fs::directory_iterator(to.parent_path())) {
+    EXPECT_EQ(entry.path().filename(), "Tarvo.ini") << "left behind: " << entry.path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Seeding,
+    ::testing::Values(SeedCase{"IntoNothing", SeedCase::File, SeedCase::Nothing, true},
+                      SeedCase{"NotOverAFile", SeedCase::File, SeedCase::AFile, false},
+                      SeedCase{"NotThroughALink", SeedCase::File, SeedCase::ADanglingLink, false},
+                      SeedCase{"NotFromNothing", SeedCase::Missing, SeedCase::Nothing, false},
+                      SeedCase{"NotFromAFolder", SeedCase::Folder, SeedCase::Nothing, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- What counts as set ----------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/front/other_user.h"
 #include "tests/front/temp_folder.h"
 #include "ui/front/ini_file.h"
 
@@ -83,6 +84,39 @@ TEST_F(SettingsFilePathTest, OtherwiseTheFileGoesToTheConfigurationFolderAndStay
   // Switches written there are read back from there on the next start.
   ASSERT_TRUE(WriteIniString("1", "CH0", "CLR", chosen));
   EXPECT_EQ(ReadIniString("CH0", "CLR", SettingsFilePath(installed)), "1");
+}
+
+// A program folder made read-only after play (or copied from another
+// machine) still holds the player's switches and clear flags: the user's file
+// starts from it, once, and the program folder's file is never written.
+TEST_F(SettingsFilePathTest, AReadOnlyProgramFoldersFileStartsTheUsersFileOnce) {
+  const fs::path installed = program_.path() / "installed";
+  fs::create_directories(installed);
+  const std::string left = "[Sound]\r\nBGM=1\r\nSE=0\r\n[SPEC]\r\nLOW=1\r\n[CLR]\r\nCH0=1\r\nCH1=1\r\nCH2=1\r\n";
+  testing::WriteBytes(installed / "Tarvo.ini", left);
+  fs::permissions(installed, fs::perms::owner_read | fs::perms::owner_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+  const fs::path user = config_.path() / "Vantrel" / "Tarvo.ini";
+
+  // As root the folder's permission bits stop nobody, so the game runs as
+  // another user there, as a player would.
+  const auto play = [&] {
+    bool ok = SettingsFilePath(installed) == user;
+    for (const char* key : {"CH0", "CH1", "CH2"}) ok = ok && ReadIniString(key, "CLR", user) == "1";
+    ok = ok && ReadIniString("BGM", "Sound", user) == "1" && ReadIniString("LOW", "SPEC", user) == "1";
+    ok = ok && WriteIniString("0", "BGM", "Sound", SettingsFilePath(installed));
+    // The next start reads the user's file as it was left: not started again.
+    ok = ok && SettingsFilePath(installed) == user && ReadIniString("BGM", "Sound", user) == "0";
+    return ok;
+  };
+  if (testing::CanActAsOtherUsers()) {
+    testing::GiveTo(config_.path(), testing::kNobody);
+    EXPECT_TRUE(testing::RunAs(testing::kNobody, play));
+  } else {
+    EXPECT_TRUE(play());
+  }
+  EXPECT_EQ(testing::ReadBytes(user), "[Sound]\r\nBGM=0\r\nSE=0\r\n[SPEC]\r\nLOW=1\r\n[CLR]\r\nCH0=1\r\nCH1=1\r\nCH2=1\r\n");
+  EXPECT_EQ(testing::ReadBytes(installed / "Tarvo.ini"), left) << "the program folder's file is never written";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/front/ini_file.h"
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -163,21 +164,60 @@ bool IsMarkedReadOnly(const fs::path& path) {
   return (p & anyWrite) == fs::perms::none;
 }
 
+// The game's own temporary copies of the file at `target`: ".Tarvo.ini.tmp"
+// followed by digits, in the same folder.
+std::string TemporaryPrefix(const fs::path& target) {
+  return "." + target.filename().string() + ".tmp";
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return false;
+  }
+  return true;
+}
+
+// A write that was cut off (a crash, a kill, a power cut) leaves its temporary
+// copy behind; the next write removes it. Only plain files with exactly our
+// temporary names, beside the file, and old enough that no other write can
+// still be busy with them, are removed.
+void RemoveStaleTemporaries(const fs::path& target) {
+  constexpr auto kBusyWrite = std::chrono::seconds(5);
+  const std::string prefix = TemporaryPrefix(target);
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const auto now = fs::file_time_type::clock::now();
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    std::error_code entryEc;
+    if (!IsTemporaryName(it->path().filename().string(), prefix)) continue;
+    if (!fs::is_regular_file(it->symlink_status(entryEc))) continue;
+    const auto written = fs::last_write_time(it->path(), entryEc);
+    if (entryEc || now - written < kBusyWrite) continue;
+    fs::remove(it->path(), entryEc);
+  }
+}
+
 // Writes `content` to a new file beside `target` and returns its path, or
-// nothing when any step fails (the partial file is removed).
-std::optional<fs::path> WriteTemporaryBeside(const fs::path& target, std::string_view content) {
+// nothing when any step fails (the partial file is removed). When `target`
+// exists the new file takes its owner and group first; where it may not, the
+// write fails, so that replacing the file never hands it to another owner.
+std::optional<fs::path> WriteTemporaryBeside(const fs::path& target, std::string_view content,
+                                             bool targetExists) {
   std::random_device random;
   const fs::path folder = target.parent_path();
   for (int attempt = 0; attempt < 8; ++attempt) {
-    const fs::path temp = folder / ("." + target.filename().string() + ".tmp" +
-                                    std::to_string(random() % 1000000000u));
+    const fs::path temp = folder / (TemporaryPrefix(target) + std::to_string(random() % 1000000000u));
     std::FILE* f = OpenIniFile(temp, "wbx");  // never an existing file
     if (f == nullptr) {
       std::error_code ec;
       if (fs::exists(temp, ec)) continue;  // name taken: try another
       return std::nullopt;
     }
-    const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size() &&
+    const bool owned = !targetExists || TakeOwnerOf(f, target);
+    const bool written = owned &&
+                         std::fwrite(content.data(), 1, content.size(), f) == content.size() &&
                          std::fflush(f) == 0 && SyncFileToDisk(f);
     const bool closed = std::fclose(f) == 0;
     if (written && closed) return temp;
@@ -286,17 +326,36 @@ bool WriteIniString(std::string_view value, std::string_view key, std::string_vi
 
   const std::optional<std::string> updated = ApplyIniWrite(content, value, key, section);
   if (!updated) return false;
+  RemoveStaleTemporaries(target);
   if (exists && *updated == content) return true;
 
-  const std::optional<fs::path> temp = WriteTemporaryBeside(target, *updated);
+  const std::optional<fs::path> temp = WriteTemporaryBeside(target, *updated, exists);
   if (!temp) return false;
+  ec.clear();
   if (exists) fs::permissions(*temp, status.permissions(), ec);
-  fs::rename(*temp, target, ec);
+  if (!ec) fs::rename(*temp, target, ec);
   if (ec) {
     fs::remove(*temp, ec);
     return false;
   }
   SyncFolderToDisk(target.parent_path());
+  return true;
+}
+
+bool SeedIniFile(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(to, ec)) || !fs::is_regular_file(from, ec)) return false;
+  const std::optional<std::string> content = ReadWholeFile(from);
+  if (!content) return false;
+  const std::optional<fs::path> temp = WriteTemporaryBeside(to, *content, false);
+  if (!temp) return false;
+  if (!fs::exists(fs::symlink_status(to, ec))) fs::rename(*temp, to, ec);
+  else ec = std::make_error_code(std::errc::file_exists);
+  if (ec) {
+    fs::remove(*temp, ec);
+    return false;
+  }
+  SyncFolderToDisk(to.parent_path());
   return true;
 }
 

@@ -14,11 +14,16 @@
 //    file. Every other byte of the file stays as it was. New lines end in
 //    CRLF. LF files, CRLF files and a UTF-8 byte-order mark all read alike.
 //  - A write goes to a temporary file in the same folder that then replaces
-//    the old file, so a crash or a full disk leaves the old file whole. It
-//    reports false, changing nothing, when the file is read-only or is not a
-//    plain file, the folder is not writable, or the names or the value cannot
-//    be stored (not printable ASCII, or a name that would read back as
-//    something else).
+//    the old file, so a crash or a full disk leaves the old file whole. The
+//    new file keeps the old one's owner, group and permissions. It reports
+//    false, changing nothing, when the file is read-only or is not a plain
+//    file, the folder is not writable, the old file's owner could not be kept
+//    (another user's file, and we may not give files away), or the names or
+//    the value cannot be stored (not printable ASCII, or a name that would
+//    read back as something else).
+//  - Through a symbolic link the file it points at is written, in its folder.
+//  - Temporary files left behind by writes that were cut off are removed by
+//    the next write.
 //
 // Plain C++ without Qt, so it can be fuzzed on its own.
 #pragma once
@@ -41,6 +46,11 @@ std::string ReadIniString(std::string_view key, std::string_view section,
 // file, the section or the key as needed. True when the file now holds it.
 bool WriteIniString(std::string_view value, std::string_view key, std::string_view section,
                     const std::filesystem::path& path);
+
+// Starts the file at `to` as a byte-for-byte copy of the file at `from`, when
+// nothing is at `to` yet and `from` is a readable plain file. `from` is only
+// read. True when `to` was made.
+bool SeedIniFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // A switch or flag counts as set only when its value is exactly "1".
 inline bool IsIniSet(std::string_view value) { return value == "1"; }

@@ -39,6 +39,10 @@ std::filesystem::path SettingsFilePath(const fs::path& programDir) {
   const fs::path chosen = ChooseSettingsFilePath(programDir, IsFolderWritable(programDir), configDir);
   std::error_code ec;
   fs::create_directories(chosen.parent_path(), ec);
+  // A program folder that can no longer be written may still hold the
+  // player's switches and clear flags: the user's file starts from it once.
+  const fs::path besideProgram = programDir / kSettingsFileName;
+  if (chosen != besideProgram) SeedIniFile(besideProgram, chosen);
   return chosen;
 }
 

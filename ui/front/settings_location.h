@@ -9,7 +9,8 @@
 namespace vantrel {
 
 // The full path of "Tarvo.ini" for a program in `programDir`. Creates the
-// configuration folder when it chooses it.
+// configuration folder when it chooses it, and the file there, the first
+// time, as a copy of a "Tarvo.ini" left in the program folder.
 std::filesystem::path SettingsFilePath(const std::filesystem::path& programDir);
 
 // The decision itself: the program folder when it is writable (or when there
