@@ -96,7 +96,6 @@ def wavy_lock(x0, y0, y1, drift, w0, w1, wend, amp, phase=0.0, curl=1):
             f'{fmt(bx + curl * r * 0.9)},{fmt(by + r * 0.5)}'
             f' C {fmt(bx + curl * r * 0.4)},{fmt(by + r * 0.1)} {fmt(inner[-1][0])},{fmt(by - r * 0.4)} '
             f'{fmt(inner[-2][0])},{fmt(inner[-2][1])}')
-    d = smooth(outer) + tail + ' L ' + ' L '.join(f'{fmt(x)},{fmt(y)}' for x, y in inner[-3::-1][:1]) + ' '
     d = smooth(outer) + tail + ' ' + smooth(inner[-2::-1]).replace('M', 'L', 1) + ' Z'
     mid = smooth([(centre(y), y) for y in ys[2:-3]])
     shade = smooth([(centre(y) + curl * width(y) * 0.12, y) for y in ys[6:-2]] +
