@@ -3,6 +3,7 @@
 add_executable(vantrel_images_tests
   ${CMAKE_CURRENT_LIST_DIR}/images_files_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/battle_frame_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gallery_captions_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/images_generator_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/images_support.cpp)
 target_link_libraries(vantrel_images_tests PRIVATE
