@@ -90,9 +90,9 @@ std::vector<Known> knownPictures() {
       {"ui", "Title-Back.bmp", 800, 600, false},
       {"ui", "Title-CGMode.bmp", 265, 44, false},
       {"ui", "Title-Quit.bmp", 265, 44, false},
-      {"ui", "Continue-Text.bmp", 231, 56, false},
-      {"ui", "Continue-Yes.bmp", 118, 43, false},
-      {"ui", "Continue-No.bmp", 118, 43, false},
+      {"ui", "Continue-Text.bmp", 661, 227, false},
+      {"ui", "Continue-Yes.bmp", 179, 62, false},
+      {"ui", "Continue-No.bmp", 179, 62, false},
       {"ui", "Omake-Exit.bmp", 132, 44, false},
       {"chara", "Omake-Back.bmp", 800, 600, false},
   };

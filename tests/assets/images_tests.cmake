@@ -2,10 +2,12 @@
 # executable) and on the picture generator itself.
 add_executable(vantrel_images_tests
   ${CMAKE_CURRENT_LIST_DIR}/images_files_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/battle_frame_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gallery_captions_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/images_generator_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/images_support.cpp)
 target_link_libraries(vantrel_images_tests PRIVATE
-  vantrel_assetgen_core Qt6::Gui GTest::gtest_main vantrel_warnings)
+  vantrel_assetgen_core vantrel_battle Qt6::Gui GTest::gtest_main vantrel_warnings)
 target_compile_definitions(vantrel_images_tests PRIVATE
   VANTREL_RUNTIME_DIR="${VANTREL_RUNTIME_DIR}"
   VANTREL_IMG_SOURCE_DIR="${PROJECT_SOURCE_DIR}/assets/img"
@@ -13,3 +15,11 @@ target_compile_definitions(vantrel_images_tests PRIVATE
 # The file checks look at the pictures of this build: render them first.
 add_dependencies(vantrel_images_tests vantrel_images vantrel-assetgen)
 gtest_discover_tests(vantrel_images_tests)
+
+# Every window over the rendered pictures: each picture at the size its
+# control shows it.
+add_executable(shown_pictures_tests ${CMAKE_CURRENT_LIST_DIR}/shown_pictures_tests.cpp)
+target_link_libraries(shown_pictures_tests PRIVATE vantrel_window_fixture vantrel_warnings)
+target_compile_definitions(shown_pictures_tests PRIVATE VANTREL_RUNTIME_DIR="${VANTREL_RUNTIME_DIR}")
+add_dependencies(shown_pictures_tests vantrel_images)
+gtest_discover_tests(shown_pictures_tests DISCOVERY_TIMEOUT 60)

@@ -23,8 +23,8 @@ const std::vector<StandInProgramDir::Picture>& StandInProgramDir::Pictures() {
         {"img/Title-Back.bmp", 800, 600},   {"img/Title-Chara0.bmp", 264, 58},
         {"img/Title-Chara1.bmp", 264, 58},  {"img/Title-Chara2.bmp", 264, 58},
         {"img/Title-CGMode.bmp", 265, 44},  {"img/Title-Quit.bmp", 265, 44},
-        {"img/Continue-Text.bmp", 231, 56}, {"img/Continue-Yes.bmp", 118, 43},
-        {"img/Continue-No.bmp", 118, 43},   {"img/Omake-Back.bmp", 800, 600},
+        {"img/Continue-Text.bmp", 661, 227}, {"img/Continue-Yes.bmp", 179, 62},
+        {"img/Continue-No.bmp", 179, 62},   {"img/Omake-Back.bmp", 800, 600},
         {"img/Omake-Exit.bmp", 132, 44},
     };
     const int tallHeight[3] = {1400, 1146, 1220};

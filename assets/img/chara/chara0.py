@@ -3,9 +3,9 @@
 Long wavy honey-blonde hair with a crimson ribbon, a white officer's uniform
 with a crimson cape, gold epaulettes and a ruby brooch; crimson eyes.
 """
-from drawing import (W, LINE, WHITE, SKIN_SHADE, path, outlined, line, g, lin_grad, mirror, sym,
+from drawing import (W, LINE, WHITE, SKIN_SHADE, SKIN_LINE, fmt, smooth, path, outlined, line, g, lin_grad, mirror, sym,
                      locks, shine_band, tapered)
-from face import FACE, Face, mouth, blush, anger_mark, sweat_drop
+from face import Face, mouth, blush, anger_mark, sweat_drop
 
 INDEX = 0
 PREFIX = 'c0'
@@ -30,24 +30,91 @@ GOLD_LIGHT = '#fff0a8'
 
 EXPRESSIONS = {
     'normal':  dict(eyes='open', brows='proud', mouth='smirk', marks=[]),
-    'angry':   dict(eyes='angry', brows='angry', mouth='shout', marks=['blush', 'anger']),
+    'angry':   dict(eyes='angry', brows='knit', mouth='tight', marks=['anger']),
     'smiling': dict(eyes='happy', brows='happy', mouth='laugh', marks=['blush']),
 }
 
 
+# Her own face: a slender oval with a fine, pointed chin; almond eyes, tilted
+# up at the outer corner; high, thin, arched brows; a long, fine nose; a
+# slender neck.
+FACE_OUTLINE = ('M 60,126 C 59,160 61,184 69,202 C 78,221 97,237 107.5,242 '
+                'C 118,237 137,221 146,202 C 154,184 156,160 155,126 '
+                'C 150,88 131,70 107.5,70 C 84,70 65,88 60,126 Z')
+NECK = 'M 96,222 L 96,262 C 101,270 114,270 119,262 L 119,222 Z'
+NECK_SHADE = 'M 96,224 C 99,240 104,248 107.5,249 C 111,248 116,240 119,224 L 119,234 C 113,251 102,251 96,234 Z'
+NOSE = [line('M 105.2,192 C 105.8,197 106.8,201.5 108.6,205.6', 1.0, SKIN_LINE,
+             'stroke-linecap="round" opacity="0.7"'),
+        line('M 108.6,205.6 L 106.2,207.4', 1.3, SKIN_LINE, 'stroke-linecap="round"')]
+BROWS = {
+    'proud': 'M -16,-33 C -9,-39 1,-38.5 11,-32',
+    'happy': 'M -16,-34 C -9,-40 1,-40 11,-34',
+    'knit':  'M -17,-36 C -9,-36 -1,-33 5,-29 C 8.5,-26.5 11,-25 14,-25.5',
+}
+
+
 def make_face(defs):
-    return Face(PREFIX, '#c8334c', '#5a0f1f', '#ff9aa8', '#8a5520', defs, lashes=2)
+    return Face(PREFIX, '#c8334c', '#5a0f1f', '#ff9aa8', '#8a5520', defs, lashes=2,
+                outline=FACE_OUTLINE, neck=NECK, neck_shade=NECK_SHADE, nose=NOSE,
+                eye_shape='rotate(8) scale(1.06,0.86)', brow_width=2.2, brow_shapes=BROWS)
+
+
+# Her hair falls in deep, regular waves: every long edge of it follows one
+# wave (about 64 px from crest to crest), growing as it falls.
+WAVE = 64.0
+
+
+def wave_x(y, y0, amp0, amp1, y1, phase=0.0):
+    """The sideways swing of a wavy edge at height y (0 at y0)."""
+    import math
+    t = max(0.0, min(1.0, (y - y0) / (y1 - y0)))
+    return (amp0 + (amp1 - amp0) * t) * math.sin(2 * math.pi * (y - y0) / WAVE + phase)
+
+
+def wavy_lock(x0, y0, y1, drift, w0, w1, wend, amp, phase=0.0, curl=1):
+    """One long lock from its root (centre x0 at y0) down to y1, swinging in
+    waves; it ends in a curl turning towards the face (curl = +1 when the face
+    is to the right). Returns (outline, centre line, shade along its inner side)."""
+    n = 28
+    ys = [y0 + (y1 - y0) * k / n for k in range(n + 1)]
+
+    def centre(y):
+        return x0 + drift * (y - y0) + wave_x(y, y0, 1.5, amp, y1, phase)
+
+    def width(y):
+        t = (y - y0) / (y1 - y0)
+        return w0 + (w1 - w0) * min(1.0, t * 2) if t < 0.5 else w1 + (wend - w1) * (t - 0.5) * 2
+
+    outer = [(centre(y) - curl * width(y) / 2, y) for y in ys]
+    inner = [(centre(y) + curl * width(y) / 2, y) for y in ys]
+    bx, by = centre(y1), y1
+    r = wend * 0.7
+    # the curl: round under the tip and back up inside it
+    tail = (f' C {fmt(outer[-1][0] - curl * 2)},{fmt(by + r * 1.6)} {fmt(bx + curl * r * 2.4)},{fmt(by + r * 2)} '
+            f'{fmt(bx + curl * r * 2.2)},{fmt(by + r * 0.4)}'
+            f' C {fmt(bx + curl * r * 2.1)},{fmt(by - r * 0.3)} {fmt(bx + curl * r * 1.2)},{fmt(by - r * 0.1)} '
+            f'{fmt(bx + curl * r * 0.9)},{fmt(by + r * 0.5)}'
+            f' C {fmt(bx + curl * r * 0.4)},{fmt(by + r * 0.1)} {fmt(inner[-1][0])},{fmt(by - r * 0.4)} '
+            f'{fmt(inner[-2][0])},{fmt(inner[-2][1])}')
+    d = smooth(outer) + tail + ' ' + smooth(inner[-2::-1]).replace('M', 'L', 1) + ' Z'
+    mid = smooth([(centre(y), y) for y in ys[2:-3]])
+    shade = smooth([(centre(y) + curl * width(y) * 0.12, y) for y in ys[6:-2]] +
+                   [(centre(y) + curl * width(y) * 0.46, y) for y in ys[-2:5:-1]], closed=True)
+    return d, mid, shade
 
 
 def hair_back(defs):
-    outer = ('M 107.5,50 C 60,50 34,86 33,134 C 32,174 30,206 21,240 '
-             'C 12,272 21,298 13,328 C 6,356 20,382 10,410 C 6,424 9,436 14,443 '
-             'L 201,443 C 206,436 209,424 205,410 C 195,382 209,356 202,328 '
-             'C 194,298 203,272 194,240 C 185,206 183,174 182,134 C 181,86 155,50 107.5,50 Z')
+    # the mass behind her shoulders: two wavy curtains, wider as they fall
+    top = 'M 107.5,50 C 60,50 34,86 33,134'
+    n = 24
+    ys = [134 + (440 - 134) * k / n for k in range(n + 1)]
+    left = [(33 - (y - 134) * 0.055 + wave_x(y, 134, 2.0, 9.0, 440, 0.6), y) for y in ys]
+    right = [(2 * 107.5 - x, y) for x, y in left]
+    outer = (top + ' ' + smooth(left).replace('M', 'L', 1) + ' L 14,443 L 201,443 L ' +
+             smooth(right[::-1]).replace('M ', '', 1) + ' C 181,86 155,50 107.5,50 Z')
     shade = ('M 60,150 C 62,200 56,250 48,300 C 44,340 50,390 42,443 L 173,443 '
              'C 165,390 171,340 167,300 C 159,250 153,200 155,150 Z')
-    waves = ['M 40,140 C 38,180 34,210 28,240 C 22,266 30,290 24,310',
-             'M 18,350 C 26,368 26,384 18,400', 'M 46,200 C 44,230 38,256 36,280']
+    waves = [smooth([(x + 7 + (y - 150) * 0.01, y) for x, y in left[2:-2]])]
     return [outlined(outer, HAIR, 2.2, HAIR_LINE),
             path(shade, HAIR_SHADE),
             *[tapered(d, 0.3, 0.3, 1.5, HAIR_LINE) for d in waves],
@@ -117,17 +184,11 @@ def body(defs):
 
 
 def hair_front(defs):
-    # the long front locks that fall over the shoulders in waves and end in a curl
-    lock = ('M 52,128 C 43,168 50,200 41,236 C 32,272 49,296 39,330 C 30,360 45,382 35,408 '
-            'C 30,421 38,434 51,430 C 60,427 63,416 57,409 C 54,414 48,416 46,411 '
-            'C 56,398 64,380 61,360 C 57,336 71,314 65,288 C 59,262 76,240 72,214 '
-            'C 70,196 75,176 75,150 Z')
-    lock_shade = ('M 71,200 C 72,226 60,246 62,268 C 64,290 56,312 58,334 C 60,356 54,374 50,390 '
-                  'C 58,378 62,364 60,350 C 58,330 68,308 66,288 C 62,264 72,242 71,200 Z')
-    lock_strands = ['M 58,150 C 52,180 56,206 49,236 C 43,262 55,284 48,312',
-                    'M 66,200 C 62,226 54,246 56,270',
-                    'M 46,340 C 40,362 50,380 44,400',
-                    'M 57,318 C 54,340 56,356 52,372']
+    # the long front locks that fall over the shoulders in deep waves and end in a curl
+    lock, lock_mid, lock_shade = wavy_lock(63, 128, 406, -0.045, 22, 27, 16, 9.5, 0.0, 1)
+    lock_strands = [lock_mid]
+    # a second, narrower lock behind the first, half a wave out of step
+    back_lock, back_mid, _ = wavy_lock(46, 150, 380, -0.06, 14, 18, 11, 8.0, 1.9, 1)
     # the crown: a cap of hair down to the hairline, the bangs hang from it
     cap = ('M 50,170 C 43,112 68,60 107.5,58 C 147,60 172,112 165,170 '
            'C 160,140 150,112 130,102 C 112,96 92,98 78,106 C 62,116 54,140 50,170 Z')
@@ -157,6 +218,10 @@ def hair_front(defs):
         # the bangs' shadow on the forehead
         g(g(bang_shadow, extra='transform="translate(-1,6)"'),
           extra=f'clip-path="url(#{PREFIX}-faceclip)"'),
+        outlined(back_lock, HAIR_SHADE, 1.8, HAIR_LINE, 'stroke-linejoin="round"'),
+        tapered(back_mid, 0.3, 0.3, 1.2, HAIR_LINE),
+        outlined(mirror(back_lock), HAIR_SHADE, 1.8, HAIR_LINE, 'stroke-linejoin="round"'),
+        tapered(mirror(back_mid), 0.3, 0.3, 1.2, HAIR_LINE),
         outlined(lock, HAIR, 2.1, HAIR_LINE, 'stroke-linejoin="round"'), path(lock_shade, HAIR_SHADE),
         *[tapered(d, 0.3, 0.3, 1.5, HAIR_LINE) for d in lock_strands],
         outlined(mirror(lock), HAIR, 2.1, HAIR_LINE, 'stroke-linejoin="round"'),

@@ -4,9 +4,9 @@ A soft silver-lavender bob with low bangs and a pair of sky-blue hair clips,
 big worried blue eyes, an oversized sky-blue duffel coat whose sleeves cover
 her hands, a cream turtleneck underneath.
 """
-from drawing import (W, LINE, WHITE, SKIN, SKIN_SHADE, path, outlined, line, g,
+from drawing import (W, LINE, WHITE, SKIN, SKIN_SHADE, SKIN_LINE, path, outlined, line, g,
                      lin_grad, mirror, sym, locks, shine_band)
-from face import FACE, Face, blush, sweat_drop, tears
+from face import Face, blush, sweat_drop, tears
 
 INDEX = 1
 PREFIX = 'c1'
@@ -36,8 +36,24 @@ EXPRESSIONS = {
 }
 
 
+# Her own face: round and soft, full cheeks and a small rounded chin; big
+# round eyes; thin, soft brows; a tiny button nose; a narrow neck.
+FACE_OUTLINE = ('M 57,126 C 56,162 59,190 70,208 C 81,226 95,236 107.5,237 '
+                'C 120,236 134,226 145,208 C 156,190 159,162 158,126 '
+                'C 153,88 132,70 107.5,70 C 83,70 62,88 57,126 Z')
+NECK = 'M 96,220 L 96,262 C 101,269 114,269 119,262 L 119,220 Z'
+NECK_SHADE = 'M 96,222 C 99,236 104,243 107.5,244 C 111,243 116,236 119,222 L 119,231 C 113,246 102,246 96,231 Z'
+NOSE = [line('M 106,206.2 C 107,207.4 108.4,207.4 109.2,206.2', 1.2, SKIN_LINE, 'stroke-linecap="round"')]
+BROWS = {
+    'worried': 'M -15,-26 C -8,-26.5 2,-29 9,-34',
+    'happy':   'M -15,-29 C -8,-34 2,-34.5 10,-31',
+}
+
+
 def make_face(defs):
-    return Face(PREFIX, '#3f8fdc', '#13355f', '#a6dcff', '#6a5a86', defs, eye_scale=1.07)
+    return Face(PREFIX, '#3f8fdc', '#13355f', '#a6dcff', '#6a5a86', defs, eye_scale=1.07,
+                outline=FACE_OUTLINE, neck=NECK, neck_shade=NECK_SHADE, nose=NOSE,
+                eye_shape='rotate(-3) scale(0.98,1.1)', brow_width=2.4, brow_shapes=BROWS)
 
 
 def hair_back(defs):

@@ -4,9 +4,9 @@ Chocolate-brown hair in a high ponytail with an orange scrunchie and a
 cowlick, amber eyes, a tomboyish grin with one small fang; an orange track
 jacket with white stripes over a navy T-shirt.
 """
-from drawing import (W, LINE, WHITE, SKIN, SKIN_SHADE, path, outlined, line, g,
+from drawing import (W, LINE, WHITE, SKIN, SKIN_SHADE, SKIN_LINE, path, outlined, line, g,
                      lin_grad, mirror, sym, locks, shine_band, tapered)
-from face import FACE, Face, blush, anger_mark, sweat_drop
+from face import Face, blush, anger_mark, sweat_drop
 
 INDEX = 2
 PREFIX = 'c2'
@@ -35,8 +35,29 @@ EXPRESSIONS = {
 }
 
 
+# Her own face: a broader jaw and a firm, flatter chin; lively eyes cut
+# a little narrow and tilted up; short, bold, straight brows; a small
+# upturned nose with a shine; a sturdy neck.
+FACE_OUTLINE = ('M 58,126 C 58,162 60,188 66,205 C 73,222 89,234 99,238.5 '
+                'C 104,240.2 111,240.2 116,238.5 C 126,234 142,222 149,205 '
+                'C 155,188 157,162 157,126 C 152,88 132,70 107.5,70 C 83,70 63,88 58,126 Z')
+NECK = 'M 93,220 L 93,262 C 99,270 116,270 122,262 L 122,220 Z'
+NECK_SHADE = 'M 93,222 C 97,238 104,246 107.5,247 C 111,246 118,238 122,222 L 122,232 C 115,250 100,250 93,232 Z'
+NOSE = [path('M 107.2,202.5 L 110,206.8 L 105.8,207.4 Z', SKIN_SHADE),
+        line('M 107.2,202.5 L 110,206.8 L 105.8,207.4', 1.2, SKIN_LINE,
+             'stroke-linecap="round" stroke-linejoin="round"'),
+        f'<circle cx="106.6" cy="203.8" r="0.9" fill="{WHITE}" opacity="0.9"/>']
+BROWS = {
+    'normal': 'M -14,-31 C -7,-33.5 3,-33.5 11,-31',
+    'angry':  'M -15,-36 C -7,-34 2,-30 11,-25',
+    'happy':  'M -14,-33 C -7,-37 3,-37 11,-33.5',
+}
+
+
 def make_face(defs):
-    return Face(PREFIX, '#e29a2c', '#6a3608', '#ffd890', '#3e2214', defs)
+    return Face(PREFIX, '#e29a2c', '#6a3608', '#ffd890', '#3e2214', defs,
+                outline=FACE_OUTLINE, neck=NECK, neck_shade=NECK_SHADE, nose=NOSE,
+                eye_shape='rotate(5) scale(1.04,0.92)', brow_width=3.6, brow_shapes=BROWS)
 
 
 def hair_back(defs):

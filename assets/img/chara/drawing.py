@@ -258,3 +258,20 @@ def shine_band(cx, cy, r, thick, a0, a1, n, fill, jag=4.0):
     pts = outer + inner[::-1]
     return path('M ' + ' L '.join(f'{fmt(x)},{fmt(y)}' for x, y in pts) + ' Z', fill,
                 extra='stroke-linejoin="round"')
+
+
+def smooth(points, closed=False):
+    """A smooth path through the points (Catmull-Rom turned into cubic
+    Béziers), as absolute commands so that `mirror` can reflect it."""
+    pts = list(points)
+    if closed:
+        pts = [pts[-1]] + pts + pts[:2]
+    else:
+        pts = [pts[0]] + pts + [pts[-1]]
+    d = f'M {fmt(pts[1][0])},{fmt(pts[1][1])}'
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += f' C {fmt(c1[0])},{fmt(c1[1])} {fmt(c2[0])},{fmt(c2[1])} {fmt(p2[0])},{fmt(p2[1])}'
+    return d + (' Z' if closed else '')

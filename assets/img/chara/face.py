@@ -6,7 +6,7 @@ the right one mirrored.
 """
 from drawing import (CX, W, LINE, SKIN, SKIN_SHADE, SKIN_LINE, MOUTH, TONGUE,
                      BLUSH, WHITE, EYE_WHITE, LID_SHADE, path, outlined, line,
-                     g, lin_grad, mirror, sym)
+                     g, lin_grad, mirror, sym, tapered)
 
 EYE_X = 83.0        # centre of the viewer's left eye
 EYE_Y = 178.0
@@ -17,6 +17,19 @@ FACE = ('M 58,126 C 57,160 59,186 67,203 C 76,222 93,236 107.5,240 '
 EAR_L = 'M 60,170 C 52,162 46,170 48,182 C 50,193 56,200 63,199 Z'
 NECK = 'M 94,220 L 94,262 C 100,270 115,270 121,262 L 121,220 Z'
 NECK_SHADE = 'M 94,222 C 98,238 104,246 107.5,247 C 111,246 117,238 121,222 L 121,232 C 114,250 101,250 94,232 Z'
+NOSE_PLAIN = [line('M 106.5,204 L 108.5,206.5 L 106,207.2', 1.2, SKIN_LINE,
+                   'stroke-linecap="round" stroke-linejoin="round"')]
+
+# Brows of the left eye, local to it (the inner end towards +x).
+BROWS = {
+    'normal':  'M -15,-28 C -8,-33 3,-33.5 11,-29.5',
+    'angry':   'M -15,-35 C -6,-33 3,-29 11,-23.5',
+    # knitted: pulled down and together at the inner end, with a kink
+    'knit':    'M -16,-33 C -8,-33 0,-30 6,-26 C 9,-24 11,-22 13.5,-22.5',
+    'worried': 'M -15,-27.5 C -7,-28 3,-31 10,-37',
+    'happy':   'M -15,-30 C -8,-36 3,-36.5 11,-32',
+    'proud':   'M -15,-31 C -8,-35 2,-34 11,-28',
+}
 
 
 def place_eyes(left, right=None, extra='', s=1.0):
@@ -30,7 +43,8 @@ class Face:
     """Face parts in one character's colours."""
 
     def __init__(self, p, iris, iris_dark, iris_light, brow, defs, lash=LINE,
-                 eye_scale=1.0, lashes=1):
+                 eye_scale=1.0, lashes=1, outline=FACE, neck=NECK, neck_shade=NECK_SHADE,
+                 nose=None, eye_shape='', brow_width=3.0, brow_shapes=None):
         self.p = p                  # id prefix, e.g. "c0"
         self.iris, self.iris_dark, self.iris_light = iris, iris_dark, iris_light
         self.brow_colour = brow
@@ -38,6 +52,16 @@ class Face:
         self.defs = defs
         self.es = eye_scale
         self.lashes = lashes
+        # what makes the face her own: the outline of cheeks and jaw, the
+        # neck, the nose, the cut of the eyes (a transform of the shared eye,
+        # e.g. tilted up at the outer corner and narrower for almond eyes) and
+        # the weight and shapes of the brows
+        self.outline = outline
+        self.neck_path, self.neck_shade = neck, neck_shade
+        self.nose = nose if nose is not None else NOSE_PLAIN
+        self.eye_shape = eye_shape
+        self.brow_width = brow_width
+        self.brow_shapes = dict(BROWS, **(brow_shapes or {}))
         defs[f'{p}-iris'] = lin_grad(f'{p}-iris', [
             (0, iris_dark), (0.45, iris), (0.85, iris_light), (1, iris_light)])
 
@@ -46,14 +70,12 @@ class Face:
         return [
             outlined(EAR_L, SKIN, 1.8), outlined(mirror(EAR_L), SKIN, 1.8),
             path(sym('M 56,176 C 52,174 51,182 54,188'), 'none', SKIN_LINE, 1.1),
-            outlined(FACE, SKIN, 2.2),
-            # nose: a small shade and tip
-            line('M 106.5,204 L 108.5,206.5 L 106,207.2', 1.2, SKIN_LINE,
-                 'stroke-linecap="round" stroke-linejoin="round"'),
+            outlined(self.outline, SKIN, 2.2),
+            *self.nose,
         ]
 
     def neck(self):
-        return [outlined(NECK, SKIN, 2.0), path(NECK_SHADE, SKIN_SHADE)]
+        return [outlined(self.neck_path, SKIN, 2.0), path(self.neck_shade, SKIN_SHADE)]
 
     # ---- eyes -----------------------------------------------------------
     WHITE_OPEN = ('M -14,-3 C -12,-12 -4,-16 3,-16 C 9,-16 13,-12 14,-7 '
@@ -142,34 +164,40 @@ class Face:
 
     # ---- brows (left brow, local to the left eye) -------------------------
     def brow(self, kind):
-        d = {
-            'normal':  'M -15,-28 C -8,-33 3,-33.5 11,-29.5',
-            'angry':   'M -15,-35 C -6,-33 3,-29 11,-23.5',
-            'worried': 'M -15,-27.5 C -7,-28 3,-31 10,-37',
-            'happy':   'M -15,-30 C -8,-36 3,-36.5 11,-32',
-            'proud':   'M -15,-31 C -8,-35 2,-34 11,-28',
-        }[kind]
-        return [line(d, 3.0, self.brow_colour, 'stroke-linecap="round"')]
+        d = self.brow_shapes[kind]
+        # a brow is a pen stroke, thickest a little inside its middle
+        return [tapered(d, self.brow_width * 0.55, self.brow_width * 0.8, self.brow_width * 1.15,
+                        self.brow_colour)]
 
     # ---- whole-face pieces ------------------------------------------------
+    def shaped(self, parts):
+        """One eye drawing cut to this face's eye shape."""
+        return [g(parts, extra=f'transform="{self.eye_shape}"')] if self.eye_shape else parts
+
     def eyes(self, kind):
         s = self.es
+        e = self.shaped
         if kind == 'open':
-            return place_eyes(self.eye_open(), s=s)
+            return place_eyes(e(self.eye_open()), s=s)
         if kind == 'angry':
-            return place_eyes(self.eye_angry(), s=s)
+            return place_eyes(e(self.eye_angry()), s=s)
         if kind == 'happy':
-            return place_eyes(self.eye_closed_happy(), s=s)
+            return place_eyes(e(self.eye_closed_happy()), s=s)
         if kind == 'squeezed':
             return place_eyes(self.eye_squeezed(), s=s)
         if kind == 'teary':
-            return place_eyes(self.eye_teary(), s=s)
+            return place_eyes(e(self.eye_teary()), s=s)
         if kind == 'wink':       # viewer's right eye closed
-            return place_eyes(self.eye_open(), self.eye_closed_happy(), s=s)
+            return place_eyes(e(self.eye_open()), e(self.eye_closed_happy()), s=s)
         raise ValueError(kind)
 
     def brows(self, kind, right=None):
-        return place_eyes(self.brow(kind), self.brow(right or kind))
+        marks = []
+        if kind == 'knit' and right is None:
+            # the crease between knitted brows
+            marks = [line('M 103.5,150 C 104.5,154 104.5,157 103.8,160 M 111.5,150 C 110.5,154 110.5,157 111.2,160',
+                          1.2, SKIN_LINE, 'stroke-linecap="round" opacity="0.85"')]
+        return place_eyes(self.brow(kind), self.brow(right or kind)) + ''.join('\n' + m for m in marks)
 
 
 def mouth(kind):
@@ -177,6 +205,13 @@ def mouth(kind):
         return [line('M 99,214.5 C 103.5,219.5 111.5,219.5 116.5,213', 1.7, LINE,
                      'stroke-linecap="round"'),
                 line('M 116.5,213 L 118,211.8', 1.3, LINE, 'stroke-linecap="round"')]
+    if kind == 'tight':
+        # pressed shut and turned down: cross, not laughing
+        return [line('M 100.5,220.5 C 103.5,217.2 111.5,217.2 114.5,220.5', 2.0, LINE,
+                     'stroke-linecap="round"'),
+                line('M 100.5,220.5 L 99,222 M 114.5,220.5 L 116,222', 1.3, LINE, 'stroke-linecap="round"'),
+                line('M 104.5,224.2 C 106.5,225 108.5,225 110.5,224.2', 1.0, SKIN_LINE,
+                     'stroke-linecap="round" opacity="0.8"')]
     if kind == 'small':
         return [line('M 102.5,218.5 C 105.5,217 109.5,217 112.5,218.5', 1.6, LINE,
                      'stroke-linecap="round"')]

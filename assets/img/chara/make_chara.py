@@ -19,7 +19,7 @@ from drawing import (W, H, CX, LINE, NAVY_DEEP, NAVY, SLATE, BRASS, BRASS_LIGHT,
 import chara0
 import chara1
 import chara2
-from face import FACE, mouth
+from face import mouth
 
 CHARAS = [chara0, chara1, chara2]
 EXPRESSION_ORDER = ['normal', 'angry', 'smiling']
@@ -33,7 +33,7 @@ class Figure:
         self.defs = defs
         self.face = ch.make_face(defs)
         p = ch.PREFIX
-        defs[f'{p}-faceclip'] = f'<clipPath id="{p}-faceclip">{path(FACE, "#000")}</clipPath>'
+        defs[f'{p}-faceclip'] = f'<clipPath id="{p}-faceclip">{path(self.face.outline, "#000")}</clipPath>'
         self.layers = {
             'hair-back': ch.hair_back(defs),
             'body': ch.body(defs),
@@ -256,10 +256,15 @@ def gallery_back():
     for n, (ci, _) in enumerate(GALLERY_ROWS):
         ch = CHARAS[ci]
         my = 72 + n * 148
-        out += [face_window(figs[ci], 'smiling', 552, my, 226, 136, CX - 26, 166, 0.56, defs, f'mon{ci}', rx=4),
+        # the monitor shows her down to the shoulders; the caption has a
+        # solid band of its own below the picture, so nothing crosses it
+        pic_h = 114
+        out += [face_window(figs[ci], 'smiling', 552, my, 226, pic_h, CX - 26, 160, 0.56, defs, f'mon{ci}',
+                            rx=4),
+                f'<rect x="552" y="{my + pic_h}" width="226" height="{136 - pic_h}" fill="{NAVY_DEEP}"/>',
+                path(f'M 552,{my + pic_h + 0.5} L 778,{my + pic_h + 0.5}', 'none', BRASS_DARK, 1),
                 brass_frame(552, my, 226, 136, rx=4),
-                f'<rect x="552" y="{my + 116}" width="226" height="20" fill="{NAVY_DEEP}" opacity="0.55"/>',
-                text(560, my + 131, ch.ROMAJI.upper(), 11, ch.SIGNATURE_LIGHT, None, 0,
+                text(560, my + 130, ch.ROMAJI.upper(), 11, ch.SIGNATURE_LIGHT, None, 0,
                      extra='letter-spacing="2"'),
                 f'<circle cx="766" cy="{my + 126}" r="3" fill="{ch.SIGNATURE_LIGHT}"/>']
     # corner ticks and the rule above the back button
