@@ -8,12 +8,13 @@ bin=$(readlink -f "${1:-build/dev/bin}") runs=${2:-200}
 [ "$(id -u)" = 0 ] || { echo "run as root"; exit 77; }
 work=$(mktemp -d /tmp/vantrel-attacks.XXXXXX)
 chmod 755 "$work"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 game=""
 trap 'kill -9 $game 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A program folder of its own: the game finds its files beside itself.
 program() {  # folder
@@ -24,10 +25,12 @@ start() {  # folder [user]
   [ -n "${2:-}" ] && as=(setpriv --reuid="$2" --regid="$2" --clear-groups)
   HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "${as[@]}" "$1/vantrel" >>"$work/game.log" 2>&1 &
   game=$!
-  for _ in $(seq 100); do
+  id=""
+  for _ in $(seq 200); do
     id=$(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | tail -1 || true)
     [ -n "$id" ] && break; sleep 0.05
   done
+  [ -n "$id" ] || { echo "no title window: $(tail -3 "$work/game.log")"; exit 1; }
   eval "$(xdotool getwindowgeometry --shell "$id")"
 }
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.2; }
