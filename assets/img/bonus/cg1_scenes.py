@@ -13,7 +13,7 @@ from bonus_kit import (Head, W, CX, LINE, WHITE, SKIN, SKIN_SHADE, SKIN_LINE, MO
                        NAVY_DEEP, NAVY, SLATE, BRASS, BRASS_LIGHT, BRASS_DARK, ROUND,
                        fmt, mirror, sym, path, outlined, line, g, lin_grad, rad_grad, tf, place,
                        text, bubble, sparkle, stars, vignette, document, tube_d, tube_side, direction,
-                       mouth_o, rng)
+                       mouth_o, rng, NECK_BASE, about, leg_shapes, knee)
 import places as P
 import chara1 as C
 
@@ -31,9 +31,12 @@ FUR_SHADE = '#e2d3b6'
 
 
 # ---- the full figure --------------------------------------------------------
-# Frame coordinates continue the portrait frame downwards: the coat's hem at
-# 575, the skirt's at 596, knees 772, ankles 1030, soles 1092 (about six
-# heads: she is the smallest of the three).
+# Frame coordinates continue the portrait frame downwards.  The coat and the
+# skirt are drawn for a hem at 575 and 596; page C draws the head at 0.9 of
+# the portrait's and lengthens them below the coat's pockets, so that the
+# skirt ends at 635, the knees are at 849, the ankles at 1085 and the soles
+# at 1120: about six and three-quarter heads (she is the smallest of the
+# three).
 
 def upper_body(defs):
     """The portrait's coat with its sleeves and hands together at her chest,
@@ -85,23 +88,10 @@ def sweater_and_skirt():
             line('M 88,466 L 127,466', 1.2, C.KNIT_SHADE)]
 
 
-def leg(side):
-    """One leg in dark tights and a short fur-topped boot; side -1 the
-    viewer's left.  Knees turned a little in, toes too: she stands shyly."""
-    def X(dx):
-        return CX + dx * side
-    hip, knee, ankle = 30, 9, 27          # distance of the leg's axis from the middle
-    thigh = f'M {fmt(X(hip))},584 C {fmt(X(hip - 6))},650 {fmt(X(knee + 4))},712 {fmt(X(knee))},756'
-    shin = (f'M {fmt(X(knee))},748 C {fmt(X(knee + 2))},800 {fmt(X(ankle - 10))},860 {fmt(X(ankle - 4))},910 '
-            f'C {fmt(X(ankle - 2))},940 {fmt(X(ankle))},966 {fmt(X(ankle))},990')
-    tubes = [tube_d(thigh, 54, 34), tube_d(shin, 34, 23, 40)]
-    sides = ' '.join([tube_side(thigh, 54, 34, 1), tube_side(thigh, 54, 34, -1),
-                      tube_side(shin, 34, 23, 1, 40), tube_side(shin, 34, 23, -1, 40)])
-    dark = 1 if side < 0 else -1           # the side away from the light
-    light_side = tube_side(shin, 22, 11, -dark, 26) + ' ' + tube_side(thigh, 36, 22, -dark)
-    shade_side = tube_side(shin, 26, 13, dark, 30) + ' ' + tube_side(thigh, 42, 26, dark)
-    # the boot: the ankle in, the toe turned toward the other foot
-    a = X(ankle)
+def short_boot(ax, ay, side, lift=0.0):
+    """A short fur-topped boot with the ankle at (ax, ay), the toe turned
+    toward the other foot; `lift` raises the heel a little (a resting leg)."""
+    a = 0.0
     t = -side                               # the toe points toward the middle
     def B(dx, y):                           # dx > 0 toward the toe
         return f'{fmt(a + t * dx)},{fmt(y)}'
@@ -116,13 +106,7 @@ def leg(side):
            f'C {fmt(a + 8)},964 {fmt(a - 8)},964 {fmt(a - 15)},960 C {fmt(a - 20)},960 {fmt(a - 20)},954 {fmt(a - 17)},952 Z')
     pompoms = (f'<circle cx="{fmt(a + t * 10)}" cy="966" r="4.2" fill="{FUR}" stroke="{LINE}" stroke-width="1.2"/>'
                f'<circle cx="{fmt(a + t * 5)}" cy="971" r="3.6" fill="{FUR}" stroke="{LINE}" stroke-width="1.2"/>')
-    return [
-        *[path(t_, TIGHTS) for t_ in tubes],
-        line(shade_side, 8, TIGHTS_SHADE, 'stroke-linecap="round" opacity="0.9"'),
-        line(light_side, 2.5, TIGHTS_LIGHT, 'stroke-linecap="round" opacity="0.8"'),
-        line(sides, 2.0, '#151628', 'stroke-linecap="round"'),
-        line(f'M {fmt(X(knee) - 7)},754 C {fmt(X(knee) - 2)},758 {fmt(X(knee) + 2)},758 {fmt(X(knee) + 7)},754',
-             1.2, '#151628', 'stroke-linecap="round" opacity="0.8"'),
+    parts = [
         outlined(boot, BOOT, 2.0, '#3a2216', 'stroke-linejoin="round"'),
         path(f'M {fmt(a - 14)},956 C {fmt(a - 15)},985 {fmt(a - 14)},1015 {fmt(a - 13)},1046 '
              f'L {fmt(a - 5)},1050 C {fmt(a - 6)},1016 {fmt(a - 6)},986 {fmt(a - 5)},956 Z',
@@ -135,6 +119,26 @@ def leg(side):
         path(f'M {fmt(a - 15)},958 C {fmt(a - 6)},962 {fmt(a + 6)},962 {fmt(a + 15)},957', 'none', FUR_SHADE, 2.5,
              'stroke-linecap="round"'),
         pompoms,
+    ]
+    rot = f' rotate({fmt(lift * 8 * t)},0,1030)' if lift else ''
+    return g(parts, extra=f'transform="translate({fmt(ax)},{fmt(ay - 1030)}){rot}"')
+
+
+def leg(hip, kn, ankle, side, lift=0.0):
+    """One leg in dark tights from under the skirt, knee and calf shaped,
+    in a short fur-topped boot."""
+    outline, shade, sides = leg_shapes(hip, kn, ankle, side, 1.07)
+    kx, ky = kn
+    ax, ay = ankle
+    lx = 8 if side < 0 else 10              # a soft sheen on the lit side of the shin
+    sheen = (f'M {fmt(kx + lx)},{fmt(ky + 26)} C {fmt(kx + lx * 1.5)},{fmt(ky + (ay - ky) * 0.35)} '
+             f'{fmt(ax + lx)},{fmt(ky + (ay - ky) * 0.6)} {fmt(ax + lx * 0.7)},{fmt(ay - 70)}')
+    return [
+        path(outline, TIGHTS), path(shade, TIGHTS_SHADE),
+        line(sheen, 2.5, TIGHTS_LIGHT, 'stroke-linecap="round" opacity="0.7"'),
+        knee(kn, ankle, side, ink='#9aa0d0', shade=TIGHTS_LIGHT, opacity=0.7),
+        line(sides, 2.0, '#151628', 'stroke-linecap="round"'),
+        short_boot(ax, ay, side),
     ]
 
 
@@ -295,16 +299,19 @@ def footprints(points):
 def page_c():
     defs = {}
     wdt, hgt = 800, 1146
-    s = 1.0
-    fx, fy = 330 - CX * s, 40
+    s = 0.95
+    fx, fy = 330 - CX * s, 26
     head = Head(C, defs, dict(eyes='happy', brows='happy', mouth='soft', marks=['blush']))
+    # she stands on her left leg (the viewer's right); the other knee turns
+    # shyly in, its heel a little up
     figure = [
-        head.back(),
-        g(leg(-1)), g(leg(1)),
-        g(sweater_and_skirt()),
-        g(lower_coat(defs)),
+        about(head.back(), 0.9, *NECK_BASE),
+        g(leg((138, 612), (130, 849), (124, 1085), 1)),
+        g(leg((78, 616), (94, 845), (80, 1074), -1, lift=1.0)),
+        about(sweater_and_skirt(), 1, CX, 440, 1.25),
+        about(lower_coat(defs), 1, CX, 440, 1.25),
         upper_body(defs),
-        *head.front(),
+        about(head.front(), 0.9, *NECK_BASE),
         snowflake(150, 96, 6, 10), snowflake(70, 120, 4.5, 30),
     ]
     horizon = 800
@@ -323,7 +330,7 @@ def page_c():
                         0.5 + 0.8 * k / 11) for k in range(12)])
     out += [chibi_roller(150, 1010, 1.1), text(60, 900, 'よいしょ、よいしょ', 18, '#2b4a7e', weight='bold',
                                                   extra='transform="rotate(-6,60,900)"')]
-    out += [f'<ellipse cx="{fmt(fx + CX * s)}" cy="{fmt(fy + 1058 * s)}" rx="{fmt(120 * s)}" ry="{fmt(18 * s)}" '
+    out += [f'<ellipse cx="{fmt(fx + CX * s)}" cy="{fmt(fy + 1114 * s)}" rx="{fmt(110 * s)}" ry="{fmt(18 * s)}" '
             f'fill="#6f86b4" opacity="0.45"/>',
             snowman(600, 1050, 1.25),
             place(figure, fx, fy, s),
