@@ -1,6 +1,7 @@
 """The bonus pictures of character 0, 鷹宮 麗華 (Takamiya Reika).
 
-The story: A, she welcomes the player to the briefing room as her rival;
+The story: A, she welcomes the player as her rival in the officers' salon
+of her family's wing, at a map table laid out for the occasion;
 B, a tea break over a secret notebook of studies on the player; C, the
 full figure with her famous laugh (the second picture: a close-up as the
 laugh turns into a real smile); D, farewell on the rampart at sunset.
@@ -136,7 +137,7 @@ def pointer_stick(x0, y0, x1, y1):
             f'<circle cx="{fmt(x1 - 1.2)}" cy="{fmt(y1 - 1.2)}" r="1.4" fill="{C.GOLD_LIGHT}"/>']
 
 
-# ---- page A: the briefing room -------------------------------------------------
+# ---- page A: the officers' salon -------------------------------------------------
 
 def page_a():
     defs = {}
@@ -175,7 +176,7 @@ def page_a():
                              (615, 560, C.SIGNATURE, 'cmd', 1.3), (500, 585, C.SIGNATURE, 'tank', 1.3)]:
         pieces += P.unit_piece(x, y, c, sc, k)
 
-    body_svg = P.briefing_room(defs, wdt, hgt)
+    body_svg = P.officers_salon(defs, wdt, hgt)
     body_svg += [
         # a crimson banner with her family's hawk on the wall behind her
         *banner(defs, 470, 40, 120, 230),
@@ -193,7 +194,7 @@ def page_a():
                (322, 262), 17, accent=C.SIGNATURE_LIGHT),
         vignette(defs, wdt, hgt, 0.35),
     ]
-    return document(wdt, hgt, defs, body_svg, f'{C.NAME}: page A, the briefing room')
+    return document(wdt, hgt, defs, body_svg, f'{C.NAME}: page A, the officers\' salon')
 
 
 def banner(defs, x, y, w, h):

@@ -226,6 +226,110 @@ def briefing_room(defs, w=800, h=600, seed=7):
     return out
 
 
+def _curtain(x, y, w, h, side, colour='#9c1f33', dark='#5a0c1a', light='#d84a5e'):
+    """A heavy velvet curtain drawn back to one side of a window (side -1:
+    the curtain hangs on the left of the window), held by a gold tieback."""
+    o = side
+    tie_y = y + h * 0.58
+    d = (f'M {fmt(x)},{fmt(y)} L {fmt(x + w * o)},{fmt(y)} C {fmt(x + w * 0.9 * o)},{fmt(y + h * 0.3)} '
+         f'{fmt(x + w * 0.45 * o)},{fmt(tie_y - 20)} {fmt(x + w * 0.35 * o)},{fmt(tie_y)} '
+         f'C {fmt(x + w * 0.55 * o)},{fmt(tie_y + 40)} {fmt(x + w * 0.75 * o)},{fmt(y + h * 0.85)} '
+         f'{fmt(x + w * 0.8 * o)},{fmt(y + h)} L {fmt(x)},{fmt(y + h)} Z')
+    folds = ' '.join(f'M {fmt(x + w * f * o)},{fmt(y + 4)} C {fmt(x + w * f * 0.8 * o)},{fmt(y + h * 0.3)} '
+                     f'{fmt(x + w * f * 0.4 * o)},{fmt(tie_y - 10)} {fmt(x + w * f * 0.3 * o)},{fmt(tie_y)} '
+                     f'C {fmt(x + w * f * 0.5 * o)},{fmt(tie_y + 40)} {fmt(x + w * f * 0.6 * o)},{fmt(y + h * 0.85)} '
+                     f'{fmt(x + w * f * 0.65 * o)},{fmt(y + h)}' for f in (0.3, 0.55, 0.8))
+    return [outlined(d, colour, 2.0, '#2a0710', 'stroke-linejoin="round"'),
+            line(folds, 5, dark, 'stroke-linecap="round" opacity="0.7"'),
+            line(folds, 1.6, light, 'stroke-linecap="round" opacity="0.5" transform="translate(4,0)"'),
+            f'<ellipse cx="{fmt(x + w * 0.35 * o)}" cy="{fmt(tie_y)}" rx="{fmt(w * 0.32)}" ry="6" '
+            f'fill="{BRASS}" stroke="#2a1e10" stroke-width="1.4"/>',
+            line(f'M {fmt(x + w * 0.35 * o)},{fmt(tie_y + 5)} L {fmt(x + w * 0.35 * o - 4 * o)},{fmt(tie_y + 34)}',
+                 3, BRASS_DARK, 'stroke-linecap="round"')]
+
+
+def chandelier(defs, x, y, w, ident):
+    """A small brass and crystal chandelier with candle lights."""
+    out = [lamp_glow(defs, x, y + 40, w * 2.6, w * 1.9, ident, '#ffe2a8', 0.5),
+           line(f'M {fmt(x)},0 L {fmt(x)},{fmt(y)}', 2.4, '#2a1e10'),
+           f'<ellipse cx="{fmt(x)}" cy="{fmt(y + 34)}" rx="{fmt(w * 0.5)}" ry="{fmt(w * 0.13)}" fill="none" '
+           f'stroke="{BRASS}" stroke-width="4"/>',
+           outlined(f'M {fmt(x - 8)},{fmt(y)} L {fmt(x + 8)},{fmt(y)} L {fmt(x + 5)},{fmt(y + 44)} '
+                    f'C {fmt(x + 4)},{fmt(y + 54)} {fmt(x - 4)},{fmt(y + 54)} {fmt(x - 5)},{fmt(y + 44)} Z',
+                    BRASS_DARK, 1.4, '#2a1e10')]
+    for k in range(7):
+        a = math.pi * k / 6
+        cx = x - w * 0.5 * math.cos(a)
+        cy = y + 34 + w * 0.13 * math.sin(a) * 0.9
+        out += [f'<rect x="{fmt(cx - 2.5)}" y="{fmt(cy - 16)}" width="5" height="16" fill="#fff6e0" '
+                f'stroke="#b09060" stroke-width="0.8"/>',
+                f'<circle cx="{fmt(cx)}" cy="{fmt(cy - 20)}" r="6" fill="#ffd27a" opacity="0.5"/>',
+                f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy - 20)}" rx="2" ry="3.6" fill="#fff4c8"/>',
+                line(f'M {fmt(cx)},{fmt(cy + 1)} L {fmt(cx)},{fmt(cy + 12)}', 1, '#cfe8ff', 'opacity="0.8"'),
+                f'<circle cx="{fmt(cx)}" cy="{fmt(cy + 14)}" r="2.2" fill="#e8f6ff" opacity="0.9"/>']
+    return out
+
+
+def officers_salon(defs, w=800, h=600, seed=7):
+    """The officers' salon of her family's wing of the headquarters: crimson
+    damask walls, an ivory cornice and pilasters picked out in gold, a gilt
+    frame with a painting of the family's castle, a tall window with velvet
+    curtains, a chandelier."""
+    defs['sa-wall'] = lin_grad('sa-wall', [(0, '#6a1a2c'), (0.6, '#4e1222'), (1, '#300a14')])
+    defs['sa-damask'] = ('<pattern id="sa-damask" width="46" height="58" patternUnits="userSpaceOnUse">'
+                         + path('M 23,6 C 30,14 34,22 23,29 C 12,22 16,14 23,6 Z M 23,29 C 34,34 36,46 23,52 '
+                                'C 10,46 12,34 23,29 Z M 0,29 C 6,26 8,20 4,14 M 46,29 C 40,26 38,20 42,14',
+                                '#e8b640', extra='opacity="0.14"')
+                         + '</pattern>')
+    out = [f'<rect width="{w}" height="{h}" fill="url(#sa-wall)"/>',
+           f'<rect width="{w}" height="{h}" fill="url(#sa-damask)"/>']
+    # cornice and ceiling
+    out += [f'<rect x="0" y="0" width="{w}" height="30" fill="#efe4cc"/>',
+            f'<rect x="0" y="30" width="{w}" height="8" fill="#d8c7a0"/>',
+            line(f'M 0,38 L {w},38', 3, BRASS), line(f'M 0,26 L {w},26', 1.2, BRASS_DARK),
+            line(' '.join(f'M {x},30 L {x},38' for x in range(6, w, 14)), 4, '#c2ad82')]
+    # ivory pilasters with gilt capitals
+    for x in (18, 330, 560, 786):
+        out += [f'<rect x="{x - 12}" y="38" width="24" height="{h - 38}" fill="#efe4cc" stroke="#8a6a3a" '
+                f'stroke-width="1.2"/>',
+                f'<rect x="{x - 6}" y="60" width="12" height="{h - 80}" fill="none" stroke="{BRASS}" '
+                f'stroke-width="1.2" opacity="0.8"/>',
+                f'<rect x="{x - 16}" y="38" width="32" height="12" fill="{BRASS}" stroke="#2a1e10" '
+                f'stroke-width="1"/>']
+    # the painting of the family castle in a gilt frame
+    px, py, pw, ph = 52, 86, 250, 200
+    defs['sa-paint'] = lin_grad('sa-paint', [(0, '#f6c98a'), (0.55, '#e88a6a'), (1, '#6a4a6a')])
+    out += [f'<rect x="{px - 14}" y="{py - 14}" width="{pw + 28}" height="{ph + 28}" fill="{BRASS}" '
+            f'stroke="#2a1e10" stroke-width="2"/>',
+            f'<rect x="{px - 7}" y="{py - 7}" width="{pw + 14}" height="{ph + 14}" fill="none" '
+            f'stroke="{BRASS_LIGHT}" stroke-width="2" opacity="0.8"/>',
+            f'<rect x="{px}" y="{py}" width="{pw}" height="{ph}" fill="url(#sa-paint)"/>',
+            path(f'M {px},{py + 150} C {px + 60},{py + 120} {px + 140},{py + 140} {px + pw},{py + 118} '
+                 f'L {px + pw},{py + ph} L {px},{py + ph} Z', '#4a5a3a'),
+            path(f'M {px + 120},{py + 136} L {px + 120},{py + 76} L {px + 112},{py + 76} L {px + 112},{py + 64} '
+                 f'L {px + 122},{py + 64} L {px + 122},{py + 70} L {px + 130},{py + 70} L {px + 130},{py + 56} '
+                 f'L {px + 138},{py + 48} L {px + 146},{py + 56} L {px + 146},{py + 70} L {px + 154},{py + 70} '
+                 f'L {px + 154},{py + 64} L {px + 164},{py + 64} L {px + 164},{py + 76} L {px + 156},{py + 76} '
+                 f'L {px + 156},{py + 134} Z', '#5a3a4a', '#3a2030', 1.2),
+            f'<circle cx="{px + 200}" cy="{py + 60}" r="18" fill="#fff0c0" opacity="0.8"/>',
+            line(f'M {px + 138},{py + 48} L {px + 138},{py + 30}', 1.4, '#3a2030'),
+            path(f'M {px + 138},{py + 30} L {px + 152},{py + 34} L {px + 138},{py + 38} Z', '#c8283f'),
+            f'<rect x="{px + pw / 2 - 30}" y="{py + ph + 16}" width="60" height="12" rx="2" fill="{BRASS}" '
+            f'stroke="#2a1e10" stroke-width="1"/>']
+    # the tall window with its curtains drawn back
+    out += night_window(defs, 604, 70, 160, 330, 'sa-win', seed=seed)
+    out += _curtain(584, 46, 70, 370, 1)
+    out += _curtain(784, 46, 70, 370, -1)
+    out += [f'<rect x="570" y="40" width="230" height="14" rx="3" fill="{BRASS}" stroke="#2a1e10" stroke-width="1.4"/>']
+    # the dado rail and the panelled wainscot
+    out += [f'<rect x="0" y="410" width="{w}" height="{h - 410}" fill="#efe4cc"/>',
+            line(f'M 0,410 L {w},410', 5, BRASS), line(f'M 0,417 L {w},417', 1.4, BRASS_DARK)]
+    out += [f'<rect x="{x}" y="428" width="120" height="{h - 440}" fill="none" stroke="#c2ad82" stroke-width="2"/>'
+            for x in range(20, w, 150)]
+    out += chandelier(defs, 177, 8, 76, 'sa-glow')
+    return out
+
+
 LEAF = '#3f7a4a'
 LEAF_DARK = '#2a5535'
 LEAF_LIGHT = '#6aa866'
