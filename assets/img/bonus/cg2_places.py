@@ -523,6 +523,79 @@ def wall_walk(defs, w, top, h, ident='cg2-walk'):
     return out
 
 
+# ---- the seaside at dusk ----------------------------------------------------------------
+
+def sea(defs, w, horizon, h, sun_x, ident='cg2-sea', seed=9):
+    """The sea below an evening sky: deep violet-blue, the sun's glittering
+    road across it, rows of small lit wave crests, a far headland."""
+    defs[ident] = lin_grad(ident, [(0, '#6a4a82'), (0.35, '#3a3a72'), (1, '#1a2450')])
+    out = [f'<rect x="0" y="{fmt(horizon)}" width="{w}" height="{fmt(h - horizon)}" fill="url(#{ident})"/>',
+           path(f'M {w - 260},{fmt(horizon + 1)} C {w - 220},{fmt(horizon - 16)} {w - 160},{fmt(horizon - 22)} '
+                f'{w - 110},{fmt(horizon - 14)} C {w - 70},{fmt(horizon - 8)} {w - 30},{fmt(horizon - 12)} {w},{fmt(horizon - 10)} '
+                f'L {w},{fmt(horizon + 1)} Z', '#3a2a4e')]
+    r = rng(seed)
+    for k in range(14):
+        y = horizon + 5 + k * k * 0.9 + k * 3
+        if y > h:
+            break
+        hw = 18 + k * 10
+        out.append(line(f'M {fmt(sun_x - hw)},{fmt(y)} L {fmt(sun_x + hw)},{fmt(y)}', 1.6 + k * 0.25, '#ffd79a',
+                        f'stroke-linecap="round" stroke-dasharray="{fmt(10 + k * 3)} {fmt(6 + k * 2)}" '
+                        f'opacity="{fmt(max(0.85 - k * 0.05, 0.2))}"'))
+    for _ in range(40):
+        x = r() * w
+        t = r()
+        y = horizon + 8 + t * t * (h - horizon - 8)
+        ln = 8 + t * 26
+        out.append(line(f'M {fmt(x - ln / 2)},{fmt(y)} Q {fmt(x)},{fmt(y - 2 - t * 3)} {fmt(x + ln / 2)},{fmt(y)}',
+                        1.2 + t, '#c8a8d8', 'stroke-linecap="round" opacity="0.55"'))
+    return out
+
+
+def lighthouse(x, y, s=1.0):
+    """A small lighthouse on the headland, its lamp just lit."""
+    body = 'M -9,0 L -6,-58 L 6,-58 L 9,0 Z'
+    return [g([f'<ellipse cx="0" cy="-66" rx="60" ry="18" fill="#fff2c0" opacity="0.25"/>',
+               path('M 0,-66 L 90,-80 L 90,-52 Z', '#fff2c0', extra='opacity="0.22"'),
+               outlined(body, '#f4f0f0', 1.4, '#2a2040'),
+               path('M -8,-14 L 8,-14 L 8.5,-6 L -8.5,-6 Z M -7,-38 L 7,-38 L 7.4,-30 L -7.4,-30 Z', C.SIGNATURE),
+               outlined('M -8,-58 L 8,-58 L 8,-70 L -8,-70 Z', '#fff2c0', 1.2, '#2a2040'),
+               outlined('M -10,-70 L 10,-70 L 0,-80 Z', '#2a2040', 1.2, '#2a2040'),
+               line('M -11,-58 L 11,-58', 2.4, '#2a2040')],
+              extra=f'transform="translate({fmt(x)},{fmt(y)}) scale({fmt(s)})"')]
+
+
+def seawall(defs, w, top, bottom, ident='cg2-seawall'):
+    """The promenade's railing above the seawall: white posts, two rails,
+    their tops lit by the low sun, the sea showing between the rails."""
+    out = []
+    posts = ' '.join(f'M {x},{fmt(top)} L {x},{fmt(bottom)}' for x in range(30, w, 120))
+    rails = f'M -10,{fmt(top + 4)} L {w + 10},{fmt(top + 4)} M -10,{fmt(top + (bottom - top) * 0.5)} L {w + 10},{fmt(top + (bottom - top) * 0.5)}'
+    out += [line(posts, 11, '#2a2040', 'stroke-linecap="round"'), line(posts, 6.5, '#e8e4ee', 'stroke-linecap="round"'),
+            line(rails, 9, '#2a2040', 'stroke-linecap="round"'), line(rails, 5, '#e8e4ee', 'stroke-linecap="round"'),
+            line(f'M -10,{fmt(top + 2.5)} L {w + 10},{fmt(top + 2.5)}', 1.6, '#ffc890', 'opacity="0.9"')]
+    # a life ring on one post
+    out += [f'<circle cx="270" cy="{fmt(top + 34)}" r="17" fill="none" stroke="#2a2040" stroke-width="12"/>',
+            f'<circle cx="270" cy="{fmt(top + 34)}" r="17" fill="none" stroke="{C.SIGNATURE}" stroke-width="8"/>',
+            f'<circle cx="270" cy="{fmt(top + 34)}" r="17" fill="none" stroke="#ffffff" stroke-width="8" '
+            f'stroke-dasharray="13.35 13.35"/>']
+    return out
+
+
+def promenade(defs, w, top, h, ident='cg2-prom'):
+    """The promenade's boards in front of the railing, warm in the last light."""
+    defs[ident] = lin_grad(ident, [(0, '#8a5a5a'), (1, '#4a3040')])
+    out = [f'<rect x="0" y="{fmt(top)}" width="{w}" height="{fmt(h - top)}" fill="url(#{ident})"/>']
+    rows = []
+    y = top + 10
+    while y < h:
+        rows.append(f'M 0,{fmt(y)} L {w},{fmt(y)}')
+        y += 10 + (y - top) * 0.3
+    out += [path(' '.join(rows), 'none', '#3a2434', 1.4, 'opacity="0.7"'),
+            f'<rect x="0" y="{fmt(top)}" width="{w}" height="6" fill="#000" opacity="0.25"/>']
+    return out
+
+
 def flag_pole(x, y_top, y_bottom, colour, dark, wave=0):
     return [line(f'M {fmt(x)},{fmt(y_top)} L {fmt(x)},{fmt(y_bottom)}', 3.2, '#2a2030'),
             line(f'M {fmt(x + 0.8)},{fmt(y_top)} L {fmt(x + 0.8)},{fmt(y_bottom)}', 1, BRASS, 'opacity="0.8"'),

@@ -3,8 +3,8 @@
 The story: A, she bursts into the briefing room and teases the player;
 B, a break at the training ground, where she splits an ice pop with the
 player; C, beaten at tactics, she challenges the player to a race on the
-floodlit track (the second picture: あっかんべー); D, farewell on the rampart
-at sunset, waving.
+floodlit track (the second picture: あっかんべー); D, farewell on the seaside
+promenade at dusk, waving.
 """
 from cg2_kit import (CX, WHITE, BRASS_DARK, fmt, path, outlined, line, g, lin_grad, rad_grad, place,
                      bubble, shout, sparkle, speed_lines, vignette, document, thumbnail, rng, hand_open,
@@ -172,7 +172,7 @@ def page_c():
     return document(wdt, hgt, defs, out, f'{C.NAME}: page C, the challenge on the track')
 
 
-# ---- page D: farewell on the rampart -------------------------------------------------------
+# ---- page D: farewell on the seaside promenade -------------------------------------------------------
 
 def page_d():
     defs = {}
@@ -185,18 +185,18 @@ def page_d():
     thumb = arm((47, 298), (24, 410), (82, 372), hand_thumb_up(), hand_ang=-6, stripe=1, band=True,
                 hand_s=1.1, flip=True)
     figure = [head.back(), g(shorts()), g(torso(defs)), *head.front(), g(thumb), g(wave)]
-    horizon = 430
-    out = P.sunset_sky(defs, wdt, horizon, 600, sun_y=372)
-    out += P.plain(defs, wdt, horizon, hgt)
-    out += P.clock_tower(742, 398, 0.5, '#2a2040')
-    out += P.parapet(defs, wdt, 392, 486)
-    out += P.flag_pole(46, 150, 400, C.SIGNATURE, C.SIGNATURE_DARK)
-    out += P.wall_walk(defs, wdt, 486, hgt)
+    horizon = 400
+    out = P.sunset_sky(defs, wdt, horizon, 600, sun_y=392)
+    out += P.sea(defs, wdt, horizon, hgt, 600)
+    out += P.lighthouse(730, horizon - 14, 0.8)
+    out += P.flag_pole(46, 150, 420, C.SIGNATURE, C.SIGNATURE_DARK)
+    out += P.seawall(defs, wdt, 424, 500)
+    out += P.promenade(defs, wdt, 500, hgt)
     out += [shadow(fx + 108 * s, 590, 150, 14, 0.3), place(figure, fx, fy, s)]
     out += [bubble(496, 168, 280, 96, ['楽しかったよ、司令官！', '次は負けないからね。', 'また遊ぼうね！'], (392, 196), 18,
                    accent=C.SIGNATURE_LIGHT),
             vignette(defs, wdt, hgt, 0.3, 'c2d-vig')]
-    return document(wdt, hgt, defs, out, f'{C.NAME}: page D, farewell on the rampart')
+    return document(wdt, hgt, defs, out, f'{C.NAME}: page D, farewell by the sea at dusk')
 
 
 PAGES = {
