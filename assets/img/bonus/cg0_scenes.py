@@ -4,7 +4,8 @@ The story: A, she welcomes the player as her rival in the officers' salon
 of her family's wing, at a map table laid out for the occasion;
 B, a tea break over a secret notebook of studies on the player; C, the
 full figure with her famous laugh (the second picture: a close-up as the
-laugh turns into a real smile); D, farewell on the rampart at sunset.
+laugh turns into a real smile); D, farewell on the terrace of her family's
+residence at sunset.
 """
 import math
 
@@ -440,7 +441,7 @@ def tea_table(defs, w, h, top):
     ]
 
 
-# ---- page D: farewell on the rampart at sunset -----------------------------------
+# ---- page D: farewell on the terrace at sunset -----------------------------------
 
 def medal(x, y, s=1.0):
     """Her family's gold hawk medal; x, y its centre."""
@@ -484,28 +485,17 @@ def page_d():
 
     horizon = 470
     out = P.sunset_sky(defs, wdt, hgt, horizon, 640)
-    # a tower of the rampart with her banner flying in the evening wind
-    out += [path('M 40,200 L 150,200 L 150,470 L 40,470 Z', '#2b3050', '#1a1d33', 2),
-            path('M 30,180 L 60,180 L 60,200 L 80,200 L 80,180 L 110,180 L 110,200 L 130,200 L 130,180 L 160,180 '
-                 'L 160,210 L 30,210 Z', '#3a3f60', '#1a1d33', 2),
-            line('M 150,206 L 150,470', 3, '#ffb878', 'opacity="0.6"'),
-            line(' '.join(f'M 40,{y} L 150,{y}' for y in range(232, 470, 26)) + ' ' +
-                 ' '.join(f'M {x + (18 if (y // 26) % 2 else 0)},{y} L {x + (18 if (y // 26) % 2 else 0)},{y + 26}'
-                          for y in range(206, 470, 26) for x in range(58, 150, 36)),
-                 1.2, '#1a1d33', 'opacity="0.8"'),
-            line('M 30,181 L 60,181 M 80,181 L 110,181 M 130,181 L 160,181', 2.5, '#ffb878', 'opacity="0.8"'),
-            f'<rect x="84" y="260" width="22" height="40" rx="11" fill="#ffd27a" opacity="0.85"/>',
-            line('M 95,180 L 95,80', 4, '#1a1d33'),
-            path('M 95,84 C 125,76 150,96 185,88 C 200,85 210,90 220,86 L 212,112 L 222,138 '
-                 'C 200,142 180,130 150,138 C 125,144 110,132 95,136 Z', C.SIGNATURE, '#2a0710', 1.8),
-            path('M 130,92 C 134,110 134,124 130,138', 'none', C.SIGNATURE_DARK, 6, 'opacity="0.5"'),
-            g(path('M 0,-26 C 8,-24 10,-16 6,-10 C 20,-22 36,-26 44,-22 C 34,-14 28,-2 16,4 '
-                   'C 12,14 10,22 16,32 L 0,24 L -16,32 C -10,22 -12,14 -16,4 C -28,-2 -34,-14 -44,-22 '
-                   'C -36,-26 -20,-22 -6,-10 C -10,-16 -8,-24 0,-26 Z', C.GOLD, C.GOLD_SHADE, 1.2),
-              extra='transform="translate(160,112) rotate(-3) scale(0.5)"')]
+    # the wing of her family's residence, her banner flying from its roof
+    out += P.palace_wing(defs, 20, 150, 200, 330)
+    out += [line('M 120,108 L 120,20', 4, '#1a1d33'),
+            path('M 120,24 C 150,16 175,36 210,28 C 225,25 235,30 245,26 L 237,52 L 247,78 '
+                 'C 225,82 205,70 175,78 C 150,84 135,72 120,76 Z', C.SIGNATURE, '#2a0710', 1.8),
+            path('M 155,32 C 159,50 159,64 155,78', 'none', C.SIGNATURE_DARK, 6, 'opacity="0.5"'),
+            g(path(HAWK, C.GOLD, C.GOLD_SHADE, 1.2), extra='transform="translate(185,52) rotate(-3) scale(0.5)"')]
     filt = P.rim_light(defs, 'd-rim')
     out += [g(place(figure, fx, fy, s), extra=filt)]
-    out += P.rampart(defs, wdt, hgt, 468, merlons=[(-40, 80), (150, 290), (520, 660), (730, 860)])
+    out += P.balustrade(defs, wdt, hgt, 468, pillars=(60, 740))
+    out += P.stone_urn(740, 456, 1.1)
     out += petals(wdt, hgt, 12, 29, (250, 0, 560, 470))
     out += [bubble(520, 70, 262, 88, ['次も、わたくしの', 'ライバルでいて', 'くださいましね。'], (470, 238), 18,
                    accent=C.SIGNATURE_LIGHT, line_gap=1.3),

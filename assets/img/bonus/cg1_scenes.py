@@ -627,7 +627,7 @@ def snowy_station(defs, w, h, horizon):
                    f'fill="#ffd27a" opacity="0.85"/>')
     # the train: one carriage in navy with a sky-blue band, its windows lit
     tx, ty, tw, th = -40, 250, 330, 190
-    out += [lamp_glow_ellipse(defs, 150, 330, 260, 140, 'st-train-glow'),
+    out += [P.lamp_glow(defs, 150, 330, 260, 140, 'st-train-glow', '#ffd79a', 0.35),
             outlined(f'M {tx},{ty + 24} C {tx},{ty + 6} {tx + 10},{ty} {tx + 30},{ty} L {tx + tw - 30},{ty} '
                      f'C {tx + tw - 10},{ty} {tx + tw},{ty + 6} {tx + tw},{ty + 24} L {tx + tw},{ty + th} '
                      f'L {tx},{ty + th} Z', '#24345e', 2.2, '#0c1428'),
@@ -659,10 +659,6 @@ def snowy_station(defs, w, h, horizon):
     out += [P.lamp_glow(defs, 760, 150, 120, 110, 'st-lamp', '#ffd79a', 0.5),
             f'<circle cx="760" cy="130" r="10" fill="#fffbe8" stroke="#141a30" stroke-width="2"/>']
     return out
-
-
-def lamp_glow_ellipse(defs, x, y, rx, ry, ident):
-    return P.lamp_glow(defs, x, y, rx, ry, ident, '#ffd79a', 0.35)
 
 
 def platform_rail(w, h, top):

@@ -424,7 +424,7 @@ def sports_bag(x, y, s=1.0):
             f'<circle cx="{fmt(x + 24 * s)}" cy="{fmt(y - 26 * s)}" r="{fmt(4 * s)}" fill="{BRASS}" stroke="{LINE}" stroke-width="1"/>']
 
 
-# ---- the rampart at sunset ------------------------------------------------------------
+# ---- the evening sky ----------------------------------------------------------------
 
 def sunset_sky(defs, w, horizon, sun_x, ident='cg2-ss', seed=4, sun_y=None):
     """An evening sky over the plain: navy above, violet, then orange and gold
@@ -454,72 +454,6 @@ def sunset_sky(defs, w, horizon, sun_x, ident='cg2-ss', seed=4, sun_y=None):
         out.append(line(f'M {fmt(bx - sz)},{fmt(by - sz * 0.4)} Q {fmt(bx - sz * 0.4)},{fmt(by - sz * 0.6)} {fmt(bx)},{fmt(by)} '
                         f'Q {fmt(bx + sz * 0.4)},{fmt(by - sz * 0.6)} {fmt(bx + sz)},{fmt(by - sz * 0.4)}', 1.5, '#2a1a30',
                         'stroke-linecap="round" stroke-linejoin="round"'))
-    return out
-
-
-def plain(defs, w, horizon, h, ident='cg2-plain'):
-    """The plain below the rampart, hazy hills and the distant road."""
-    defs[ident] = lin_grad(ident, [(0, '#7a4a6a'), (1, '#3a2a4a')])
-    return [path(f'M 0,{fmt(horizon)} C 120,{fmt(horizon - 12)} 260,{fmt(horizon - 4)} 380,{fmt(horizon - 10)} '
-                 f'C 520,{fmt(horizon - 18)} 660,{fmt(horizon - 6)} {w},{fmt(horizon - 12)} L {w},{h} L 0,{h} Z',
-                 f'url(#{ident})'),
-            path(f'M 0,{fmt(horizon + 20)} C 200,{fmt(horizon + 8)} 400,{fmt(horizon + 26)} {w},{fmt(horizon + 12)}',
-                 'none', '#c97a6a', 2, 'opacity="0.5"')]
-
-
-def parapet(defs, w, top, bottom, ident='cg2-pp', merlon_w=92, gap=44, x0=-20, lit='#f3b27a'):
-    """The crenellated stone parapet of the rampart, seen from the wall walk:
-    merlons against the sky, stones with their joints, the top edges lit by
-    the setting sun."""
-    defs[ident] = lin_grad(ident, [(0, '#5a5a7a'), (1, '#33364e')])
-    mh = 46
-    out = []
-    x = x0
-    d = f'M {fmt(x0)},{fmt(bottom)} L {fmt(x0)},{fmt(top)}'
-    while x < w + merlon_w:
-        d += f' L {fmt(x + merlon_w)},{fmt(top)} L {fmt(x + merlon_w)},{fmt(top + mh)} L {fmt(x + merlon_w + gap)},{fmt(top + mh)} L {fmt(x + merlon_w + gap)},{fmt(top)}'
-        x += merlon_w + gap
-    d += f' L {fmt(x)},{fmt(bottom)} Z'
-    out.append(outlined(d, f'url(#{ident})', 2, '#1a1a2a'))
-    joints = []
-    for k, yy in enumerate(range(int(top + 16), int(bottom), 22)):
-        joints.append(f'M {fmt(x0)},{yy} L {fmt(x)},{yy}')
-    r = rng(7)
-    for k, yy in enumerate(range(int(top), int(bottom), 22)):
-        xx = x0 + (k % 2) * 30
-        while xx < x:
-            if not (yy < top + mh and ((xx - x0) % (merlon_w + gap)) > merlon_w):
-                joints.append(f'M {fmt(xx)},{yy} L {fmt(xx)},{yy + 22}')
-            xx += 56 + r() * 10
-    out.append(path(' '.join(joints), 'none', '#25283c', 1.4, 'opacity="0.8"'))
-    # the sunlit tops
-    x = x0
-    tops = []
-    while x < w + merlon_w:
-        tops.append(f'M {fmt(x + 2)},{fmt(top + 2)} L {fmt(x + merlon_w - 2)},{fmt(top + 2)}')
-        tops.append(f'M {fmt(x + merlon_w + 2)},{fmt(top + mh + 2)} L {fmt(x + merlon_w + gap - 2)},{fmt(top + mh + 2)}')
-        x += merlon_w + gap
-    out.append(path(' '.join(tops), 'none', lit, 3, 'stroke-linecap="round"'))
-    return out
-
-
-def wall_walk(defs, w, top, h, ident='cg2-walk'):
-    """The stone floor of the wall walk in front of the parapet."""
-    defs[ident] = lin_grad(ident, [(0, '#4a4660'), (1, '#2a2840')])
-    out = [f'<rect x="0" y="{fmt(top)}" width="{w}" height="{fmt(h - top)}" fill="url(#{ident})"/>']
-    rows = []
-    y, k = top + 12, 0
-    while y < h:
-        rows.append(f'M 0,{fmt(y)} L {w},{fmt(y)}')
-        step = 60 + (y - top) * 0.8
-        xx = (k % 2) * step / 2
-        while xx < w:
-            rows.append(f'M {fmt(xx)},{fmt(y)} L {fmt(xx - 4)},{fmt(y + 12 + (y - top) * 0.35)}')
-            xx += step
-        y += 12 + (y - top) * 0.35
-        k += 1
-    out.append(path(' '.join(rows), 'none', '#1e1c30', 1.4, 'opacity="0.8"'))
-    out.append(f'<rect x="0" y="{fmt(top)}" width="{w}" height="6" fill="#000" opacity="0.25"/>')
     return out
 
 

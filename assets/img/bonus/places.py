@@ -535,42 +535,85 @@ def sunset_sky(defs, w, h, horizon, sun_x, ident='ss', seed=4):
     return out
 
 
-def rampart(defs, w, h, top, ident='rp', seed=6, merlons=None):
-    """The stone rampart in the foreground: a crenellated parapet lit warm
-    on its top edges by the setting sun."""
-    defs[ident + '-stone'] = lin_grad(ident + '-stone', [(0, '#5a5f80'), (1, '#2b3050')])
-    out = []
-    if merlons is None:
-        merlons = [(x, x + 110) for x in range(-40, w + 40, 170)]
-    low = top + 40
-    d = f'M -60,{h} L -60,{low}'
-    for x0, x1 in merlons:
-        d += f' L {x0},{low} L {x0},{top} L {x1},{top} L {x1},{low}'
-    d += f' L {w + 60},{low} L {w + 60},{h} Z'
-    shapes = [d]
-    wall = ' '.join(shapes)
-    out.append(path(wall, f'url(#{ident}-stone)', '#1a1d33', 2.2))
-    # stone courses
-    r = rng(seed)
-    courses = []
-    y = top + 26
-    row = 0
-    while y < h:
-        courses.append(f'M -40,{y} L {w + 40},{y}')
-        off = 40 if row % 2 else 0
-        for xx in range(-40 + off, w + 40, 80):
-            courses.append(f'M {xx},{y} L {xx},{y + 26}')
-        y += 26
-        row += 1
-    out.append(g(path(' '.join(courses), 'none', '#1a1d33', 1.3, 'opacity="0.7"'),
-                 extra=f'clip-path="url(#{ident}-clip)"'))
-    defs[ident + '-clip'] = f'<clipPath id="{ident}-clip"><path d="{wall}"/></clipPath>'
-    # warm light on the tops of the merlons and the embrasures' sills
-    for x0, x1 in merlons:
-        out.append(line(f'M {x0 + 2},{top + 2} L {x1 - 2},{top + 2}', 3, '#ffb878', 'opacity="0.9"'))
-        out.append(line(f'M {x1 - 2},{top + 3} L {x1 - 2},{low}', 2, '#ffb878', 'opacity="0.5"'))
-    out.append(line(f'M -60,{low + 2} L {w + 60},{low + 2}', 2.5, '#ffb878', 'opacity="0.55"'))
+def palace_wing(defs, x, y, w, h, ident='pw'):
+    """A wing of her family's residence beside the terrace: pale stone, tall
+    arched windows lit from within, a balustrade along the roof."""
+    defs[ident] = lin_grad(ident, [(0, '#e8d4c8'), (1, '#a88a90')], 0, 0, 1, 0)
+    out = [outlined(f'M {fmt(x)},{fmt(y)} L {fmt(x + w)},{fmt(y)} L {fmt(x + w)},{fmt(y + h)} L {fmt(x)},{fmt(y + h)} Z',
+                    f'url(#{ident})', 2, '#3a2a3a'),
+           f'<rect x="{fmt(x - 8)}" y="{fmt(y - 14)}" width="{fmt(w + 16)}" height="14" fill="#f0e2d8" '
+           f'stroke="#3a2a3a" stroke-width="1.6"/>',
+           line(f'M {fmt(x - 8)},{fmt(y - 12)} L {fmt(x + w + 8)},{fmt(y - 12)}', 2.4, '#ffc890', 'opacity="0.9"')]
+    # the roof balustrade
+    bal = ' '.join(f'M {fmt(bx)},{fmt(y - 36)} C {fmt(bx - 5)},{fmt(y - 30)} {fmt(bx - 5)},{fmt(y - 20)} {fmt(bx)},{fmt(y - 14)}'
+                   for bx in range(int(x + 6), int(x + w), 12))
+    out += [line(bal, 6, '#d8c4bc', 'stroke-linecap="round"'),
+            f'<rect x="{fmt(x - 4)}" y="{fmt(y - 42)}" width="{fmt(w + 8)}" height="8" fill="#f0e2d8" '
+            f'stroke="#3a2a3a" stroke-width="1.4"/>']
+    # two storeys of arched windows
+    for row, (wy, wh) in enumerate(((y + 26, 110), (y + 170, 120))):
+        for k in range(2):
+            wx = x + 18 + k * (w - 36) / 2
+            ww = (w - 36) / 2 - 16
+            d = (f'M {fmt(wx)},{fmt(wy + wh)} L {fmt(wx)},{fmt(wy + ww / 2)} '
+                 f'A {fmt(ww / 2)},{fmt(ww / 2)} 0 0 1 {fmt(wx + ww)},{fmt(wy + ww / 2)} L {fmt(wx + ww)},{fmt(wy + wh)} Z')
+            out += [outlined(d, '#ffd98a', 2.4, '#3a2a3a'),
+                    f'<rect x="{fmt(wx + 3)}" y="{fmt(wy + wh * 0.6)}" width="{fmt(ww - 6)}" height="{fmt(wh * 0.38)}" '
+                    f'fill="#fff3cc" opacity="0.7"/>',
+                    line(f'M {fmt(wx + ww / 2)},{fmt(wy + 4)} L {fmt(wx + ww / 2)},{fmt(wy + wh)} '
+                         f'M {fmt(wx)},{fmt(wy + wh * 0.55)} L {fmt(wx + ww)},{fmt(wy + wh * 0.55)}', 2, '#6a4a4a'),
+                    f'<rect x="{fmt(wx - 6)}" y="{fmt(wy + wh)}" width="{fmt(ww + 12)}" height="7" fill="#f0e2d8" '
+                    f'stroke="#3a2a3a" stroke-width="1.2"/>']
+    out.append(line(f'M {fmt(x + w - 2)},{fmt(y)} L {fmt(x + w - 2)},{fmt(y + h)}', 3, '#ffb878', 'opacity="0.6"'))
     return out
+
+
+def balustrade(defs, w, h, top, ident='bal', pillars=(40, 390, 740)):
+    """The terrace's stone balustrade in the foreground: a broad handrail lit
+    by the low sun, turned balusters, square pillars, the terrace floor."""
+    defs[ident] = lin_grad(ident, [(0, '#d8c4c8'), (1, '#8a7488')])
+    rail_h = 26
+    base = top + 96
+    out = [f'<rect x="0" y="{fmt(base)}" width="{w}" height="{fmt(h - base)}" fill="#6a5266"/>',
+           line(' '.join(f'M 0,{fmt(base + k * k * 4 + 10)} L {w},{fmt(base + k * k * 4 + 10)}' for k in range(6)),
+                1.2, '#4a3648', 'opacity="0.8"'),
+           f'<rect x="-10" y="{fmt(base - 14)}" width="{w + 20}" height="16" fill="url(#{ident})" '
+           f'stroke="#3a2a3a" stroke-width="1.8"/>']
+    vase = ('M -7,0 L 7,0 L 7,5 C 3,8 3,12 6,20 C 10,32 10,44 6,52 C 4,56 4,60 8,62 L 8,68 L -8,68 L -8,62 '
+            'C -4,60 -4,56 -6,52 C -10,44 -10,32 -6,20 C -3,12 -3,8 -7,5 Z')
+    for bx in range(8, w + 20, 30):
+        if any(abs(bx - px) < 34 for px in pillars):
+            continue
+        out.append(g([outlined(vase, f'url(#{ident})', 1.5, '#3a2a3a'),
+                      path('M 2,22 C 5,32 5,44 2,52', 'none', '#fff0e0', 2, 'stroke-linecap="round" opacity="0.7"')],
+                     extra=f'transform="translate({bx},{fmt(top + rail_h - 2)}) scale(1,{fmt((base - 14 - top - rail_h + 2) / 68)})"'))
+    for px in pillars:
+        out += [outlined(f'M {px - 26},{fmt(top - 6)} L {px + 26},{fmt(top - 6)} L {px + 26},{fmt(base)} '
+                         f'L {px - 26},{fmt(base)} Z', f'url(#{ident})', 1.8, '#3a2a3a'),
+                f'<rect x="{px - 18}" y="{fmt(top + 30)}" width="36" height="{fmt(base - top - 44)}" fill="none" '
+                f'stroke="#7a6478" stroke-width="1.4"/>',
+                line(f'M {px + 24},{fmt(top - 4)} L {px + 24},{fmt(base)}', 2, '#ffc890', 'opacity="0.6"')]
+    out += [f'<rect x="-10" y="{fmt(top)}" width="{w + 20}" height="{rail_h}" fill="url(#{ident})" '
+            f'stroke="#3a2a3a" stroke-width="2"/>',
+            line(f'M -10,{fmt(top + 2.5)} L {w + 10},{fmt(top + 2.5)}', 3, '#ffc890', 'opacity="0.9"')]
+    for px in pillars:
+        out += [f'<rect x="{px - 30}" y="{fmt(top - 12)}" width="60" height="12" fill="#f0e2d8" '
+                f'stroke="#3a2a3a" stroke-width="1.6"/>',
+                line(f'M {px - 28},{fmt(top - 10)} L {px + 28},{fmt(top - 10)}', 2.4, '#ffc890', 'opacity="0.9"')]
+    return out
+
+
+def stone_urn(x, y, s=1.0):
+    """A stone urn of crimson roses on a pillar of the balustrade."""
+    urn = 'M -22,0 C -22,-14 -16,-22 -24,-26 L 24,-26 C 16,-22 22,-14 22,0 L 12,6 L 14,12 L -14,12 L -12,6 Z'
+    out = [outlined(urn, '#e0ccc8', 1.6, '#3a2a3a'),
+           line('M -24,-26 L 24,-26', 3, '#ffc890', 'opacity="0.8"')]
+    r = rng(31)
+    for _ in range(14):
+        out.append(leaf(-20 + 40 * r(), -30 - 16 * r(), r() * 360, 14, 5, LEAF if r() < 0.6 else LEAF_LIGHT))
+    for k in range(6):
+        out += rose(-16 + k * 6.5, -34 - (k % 2) * 9, 6.5, '#c8283f', '#7c1426', '#f0647a')
+    return [g(out, extra=f'transform="translate({fmt(x)},{fmt(y)}) scale({fmt(s)})"')]
 
 
 def mirror_x(d):
