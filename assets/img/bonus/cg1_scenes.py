@@ -1,7 +1,8 @@
 """The bonus pictures of character 1, 水瀬 詩織 (Minase Shiori).
 
-The story: A, she arrives in the briefing room behind a stack of battle
-plans taller than her courage; B, a mug of cocoa in the canteen, and the
+The story: A, she arrives in her own small briefing room, panelled in warm
+wood and papered with her plans, behind a stack of battle plans taller than
+her courage; B, a mug of cocoa in the canteen, and the
 canteen cat has designs on her cookies; C, the full figure in the first snow
 of the year, next to a snowman in uniform (the second picture: the snow
 bunny she made for the player); D, farewell on the snowy platform of the
@@ -400,7 +401,7 @@ def page_a():
                extra='transform="translate(562,262) rotate(24)"')
     whoosh = line('M 500,300 C 520,290 536,284 548,282 M 506,314 C 526,306 540,302 552,300', 2, WHITE,
                   'stroke-linecap="round" opacity="0.7"')
-    out = P.briefing_room(defs, wdt, hgt, seed=13)
+    out = P.plans_room(defs, wdt, hgt, seed=13)
     out += [*blue_banner(defs, 470, 40, 120, 230),
             place(figure, fx, fy, s),
             *P.command_table(defs, wdt, hgt, 448),
@@ -415,7 +416,7 @@ def page_a():
     out += [bubble(40, 360, 250, 64, ['きょ、今日は……', 'よろしくお願いします……'], (330, 300), 17,
                    accent=C.SIGNATURE_LIGHT),
             vignette(defs, wdt, hgt, 0.35, 'a1-vig')]
-    return document(wdt, hgt, defs, out, f'{C.NAME}: page A, the briefing room')
+    return document(wdt, hgt, defs, out, f'{C.NAME}: page A, her briefing room full of plans')
 
 
 def pencil(x, y):

@@ -13,6 +13,7 @@ MAP_GREEN = '#6f9a52'
 MAP_GREEN_DARK = '#557d3d'
 MAP_SAND = '#c9b68a'
 MAP_SAND_DARK = '#a8956a'
+C1_SKY = '#3f9ee0'             # the blue of the plans' stamps
 
 
 def lamp_glow(defs, x, y, rx, ry, ident, colour='#ffd79a', strength=0.42):
@@ -37,77 +38,6 @@ def pendant_lamp(x, y_cord_end, w=70):
              'none', BRASS_LIGHT, 2.2, 'stroke-linecap="round" opacity="0.8"'),
         line(f'M {fmt(x - w * 0.5)},{fmt(y_cord_end + h)} L {fmt(x + w * 0.5)},{fmt(y_cord_end + h)}', 2.4, BRASS),
     ]
-
-
-def panel_wall(defs, w, h, top='#1d3262', mid=NAVY, bottom=NAVY_DEEP, ident='wall', seams=160, rail=None):
-    """A wall of navy panels with thin brass trim."""
-    defs[ident] = lin_grad(ident, [(0, top), (0.6, mid), (1, bottom)])
-    out = [f'<rect width="{w}" height="{h}" fill="url(#{ident})"/>']
-    seam = ' '.join(f'M {x},0 L {x},{h}' for x in range(seams // 2, w, seams))
-    out.append(path(seam, 'none', '#0a1428', 3))
-    out.append(path(' '.join(f'M {x + 2},0 L {x + 2},{h}' for x in range(seams // 2, w, seams)),
-                    'none', '#3a5288', 1, 'opacity="0.5"'))
-    out.append(f'<rect x="0" y="0" width="{w}" height="34" fill="#0a1226"/>')
-    out.append(line(f'M 0,34 L {w},34', 2.5, BRASS))
-    out.append(line(f'M 0,39 L {w},39', 1, BRASS_DARK))
-    if rail:
-        out.append(f'<rect x="0" y="{rail}" width="{w}" height="{h - rail}" fill="#0c1731" opacity="0.8"/>')
-        out.append(line(f'M 0,{rail} L {w},{rail}', 3, BRASS))
-        out.append(line(f'M 0,{rail + 5} L {w},{rail + 5}', 1, BRASS_DARK))
-    return out
-
-
-def tactical_screen(defs, x, y, w, h, ident='screen'):
-    """A wall screen showing the two maps of the battle with a few markers."""
-    defs[ident] = lin_grad(ident, [(0, '#0e2f3e'), (1, '#081a26')])
-    defs[ident + '-glow'] = rad_grad(ident + '-glow', [(0, '#7fe0ff', 0.25), (1, '#7fe0ff', 0)])
-    pad = 12
-    mw = w - 2 * pad
-    mh = (h - 3 * pad - 14) / 2
-    cols, rows = 19, 9
-    cw, rh = mw / cols, mh / rows
-    out = [
-        f'<rect x="{fmt(x - 8)}" y="{fmt(y - 8)}" width="{fmt(w + 16)}" height="{fmt(h + 16)}" rx="4" '
-        f'fill="#0a1226" stroke="{BRASS}" stroke-width="2.5"/>',
-        f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" fill="url(#{ident})" '
-        f'stroke="{BRASS_DARK}" stroke-width="1"/>',
-    ]
-    for k, (col, dark) in enumerate([(MAP_SAND, MAP_SAND_DARK), (MAP_GREEN, MAP_GREEN_DARK)]):
-        my = y + pad + 14 + k * (mh + pad)
-        out.append(f'<rect x="{fmt(x + pad)}" y="{fmt(my)}" width="{fmt(mw)}" height="{fmt(mh)}" '
-                   f'fill="{col}" opacity="0.55"/>')
-        # a few features: dunes on the computer's map, a road on the player's
-        if k == 0:
-            out.append(path(f'M {fmt(x + pad)},{fmt(my + mh * 0.7)} C {fmt(x + pad + mw * 0.3)},{fmt(my + mh * 0.4)} '
-                            f'{fmt(x + pad + mw * 0.6)},{fmt(my + mh * 0.9)} {fmt(x + pad + mw)},{fmt(my + mh * 0.5)}',
-                            'none', dark, 3, 'opacity="0.7"'))
-        else:
-            out.append(path(f'M {fmt(x + pad)},{fmt(my + mh * 0.55)} L {fmt(x + pad + mw)},{fmt(my + mh * 0.45)}',
-                            'none', '#c9b68a', 2.5, 'opacity="0.7"'))
-        grid = ' '.join([f'M {fmt(x + pad + i * cw)},{fmt(my)} L {fmt(x + pad + i * cw)},{fmt(my + mh)}'
-                         for i in range(cols + 1)] +
-                        [f'M {fmt(x + pad)},{fmt(my + j * rh)} L {fmt(x + pad + mw)},{fmt(my + j * rh)}'
-                         for j in range(rows + 1)])
-        out.append(path(grid, 'none', '#bff4ff', 0.6, 'opacity="0.55"'))
-        marks = [(3, 2), (7, 5), (12, 1), (15, 6), (9, 7)] if k == 0 else [(4, 4), (10, 2), (16, 5)]
-        for i, (c, r) in enumerate(marks):
-            cx, cy = x + pad + (c + 0.5) * cw, my + (r + 0.5) * rh
-            s = min(cw, rh) * 0.32
-            if (i + k) % 2 == 0:
-                out.append(line(f'M {fmt(cx - s)},{fmt(cy - s)} L {fmt(cx + s)},{fmt(cy + s)} '
-                                f'M {fmt(cx + s)},{fmt(cy - s)} L {fmt(cx - s)},{fmt(cy + s)}', 1.4, WHITE,
-                                'stroke-linecap="round"'))
-            else:
-                out.append(path(f'M {fmt(cx)},{fmt(cy - s)} L {fmt(cx + s)},{fmt(cy + s * 0.8)} '
-                                f'L {fmt(cx - s)},{fmt(cy + s * 0.8)} Z', '#ff6f8a'))
-    out.append(text(x + pad, y + pad + 9, 'TACTICAL MAP  19 × 9', 9, '#9fe6ff', extra='letter-spacing="1"'))
-    out.append(f'<circle cx="{fmt(x + w - pad - 4)}" cy="{fmt(y + pad + 5)}" r="3" fill="#ff5a6a"/>')
-    # scan line sheen over the glass
-    out.append(path(f'M {fmt(x)},{fmt(y)} L {fmt(x + w * 0.45)},{fmt(y)} L {fmt(x + w * 0.2)},{fmt(y + h)} '
-                    f'L {fmt(x)},{fmt(y + h)} Z', WHITE, extra='opacity="0.05"'))
-    out.append(f'<ellipse cx="{fmt(x + w / 2)}" cy="{fmt(y + h / 2)}" rx="{fmt(w * 0.75)}" ry="{fmt(h * 0.8)}" '
-               f'fill="url(#{ident}-glow)"/>')
-    return out
 
 
 def night_window(defs, x, y, w, h, ident='win', moon=True, seed=7):
@@ -207,23 +137,6 @@ def unit_piece(x, y, colour, s=1.0, kind='tank'):
             outlined(box, colour, 1.2),
             line(f'M {fmt(x - 6 * s)},{fmt(y - 15 * s)} L {fmt(x - 6 * s)},{fmt(y - 22 * s)}', 1.2, LINE),
             f'<path d="M {fmt(x - 6 * s)},{fmt(y - 22 * s)} L {fmt(x + 1 * s)},{fmt(y - 20 * s)} L {fmt(x - 6 * s)},{fmt(y - 18 * s)} Z" fill="#ff5a6a"/>']
-
-
-def briefing_room(defs, w=800, h=600, seed=7):
-    """The briefing room at night: panel wall, the tactical wall screen on the
-    left, an arched window on the right, two pendant lamps."""
-    out = panel_wall(defs, w, h, rail=410)
-    out += tactical_screen(defs, 36, 96, 270, 230)
-    out += night_window(defs, 600, 70, 170, 320, 'br-win', seed=seed)
-    # a wall clock between screen and figure, and a small brass plaque
-    out += [f'<circle cx="345" cy="92" r="22" fill="#f4ecd8" stroke="{BRASS}" stroke-width="3"/>',
-            line('M 345,92 L 345,77 M 345,92 L 356,97', 2, LINE, 'stroke-linecap="round"'),
-            f'<circle cx="345" cy="92" r="2" fill="{LINE}"/>']
-    for x in (170, 690):
-        out.append(lamp_glow(defs, x, 120, 230, 190, f'br-glow-{x}'))
-    for x in (170, 690):
-        out += pendant_lamp(x, 46, 74)
-    return out
 
 
 def _curtain(x, y, w, h, side, colour='#9c1f33', dark='#5a0c1a', light='#d84a5e'):
@@ -327,6 +240,82 @@ def officers_salon(defs, w=800, h=600, seed=7):
     out += [f'<rect x="{x}" y="428" width="120" height="{h - 440}" fill="none" stroke="#c2ad82" stroke-width="2"/>'
             for x in range(20, w, 150)]
     out += chandelier(defs, 177, 8, 76, 'sa-glow')
+    return out
+
+
+def plans_room(defs, w=800, h=600, seed=13):
+    """Her own small briefing room: warm wood panelling instead of the navy
+    of the big one, a shelf of binders and rolled-up plans, a cork board
+    covered in her pinned plans and notes tied together with red string, a
+    round window onto the falling snow, a lamp with a warm shade."""
+    defs['pr-wall'] = lin_grad('pr-wall', [(0, '#8a5a3a'), (0.6, '#6a4228'), (1, '#4a2c1a')])
+    out = [f'<rect width="{w}" height="{h}" fill="url(#pr-wall)"/>',
+           line(' '.join(f'M {x},0 L {x},{h}' for x in range(40, w, 80)), 2, '#4a2c1a', 'opacity="0.6"'),
+           line(' '.join(f'M {x + 2},0 L {x + 2},{h}' for x in range(40, w, 80)), 1, '#a8754c', 'opacity="0.5"'),
+           f'<rect x="0" y="0" width="{w}" height="30" fill="#3a2216"/>',
+           line(f'M 0,30 L {w},30', 3, BRASS), line(f'M 0,410 L {w},410', 5, '#3a2216'),
+           line(f'M 0,406 L {w},406', 2, '#a8754c')]
+    # the shelf of binders and rolled plans on the left
+    out += [f'<rect x="14" y="60" width="262" height="350" fill="#3a2216" stroke="#24140c" stroke-width="2"/>']
+    r = rng(seed)
+    colours = ['#2b4a7e', '#7cc3ef', '#e8d7a8', '#7a3a4a', '#fffdf6', '#4f98d0', '#c8b27a']
+    for shelf_y in (150, 250, 350):
+        out.append(f'<rect x="14" y="{shelf_y}" width="262" height="10" fill="#8a5a3a" stroke="#24140c" stroke-width="1.4"/>')
+        x = 22
+        while x < 250:
+            if r() < 0.3 and x + 72 < 272:
+                # a bundle of rolled plans lying on the shelf
+                n = 2 + int(r() * 3)
+                for k in range(n):
+                    cy = shelf_y - 8 - k * 11 if k < 2 else shelf_y - 14 - 11
+                    cx = x + 30 + (k % 2) * 8
+                    out += [f'<rect x="{fmt(cx - 28)}" y="{fmt(cy - 5.5)}" width="56" height="11" rx="5.5" '
+                            f'fill="#f4ecd8" stroke="{LINE}" stroke-width="1.2"/>',
+                            f'<ellipse cx="{fmt(cx + 28)}" cy="{fmt(cy)}" rx="3.5" ry="5.5" fill="#e2d3b6" '
+                            f'stroke="{LINE}" stroke-width="1"/>',
+                            line(f'M {fmt(cx - 4)},{fmt(cy - 5.5)} L {fmt(cx - 4)},{fmt(cy + 5.5)}', 2, '#c8283f')]
+                x += 70
+            else:
+                bw = 14 + r() * 10
+                bh = 60 + r() * 26
+                col = colours[int(r() * len(colours))]
+                out += [f'<rect x="{fmt(x)}" y="{fmt(shelf_y - bh)}" width="{fmt(bw)}" height="{fmt(bh)}" rx="1.5" '
+                        f'fill="{col}" stroke="{LINE}" stroke-width="1.3"/>',
+                        f'<rect x="{fmt(x + bw * 0.2)}" y="{fmt(shelf_y - bh + 10)}" width="{fmt(bw * 0.6)}" '
+                        f'height="14" fill="#fffdf6" opacity="0.85"/>']
+                x += bw + 2
+    # the cork board of plans on the right, above a round window
+    out += [f'<rect x="606" y="54" width="180" height="170" fill="#c8965a" stroke="#5a3724" stroke-width="6"/>']
+    notes = [(622, 70, 70, 52, '#fffdf6', -4), (700, 66, 72, 60, '#e8f4ff', 3), (628, 134, 60, 44, '#ffd86a', 5),
+             (694, 140, 80, 66, '#fffdf6', -2)]
+    pins = []
+    for nx, ny, nw, nh, col, rot in notes:
+        out.append(g([f'<rect x="0" y="0" width="{nw}" height="{nh}" fill="{col}" stroke="{LINE}" stroke-width="1"/>',
+                      line(' '.join(f'M 6,{y} L {nw - 8},{y}' for y in range(12, nh - 4, 8)), 0.9, '#9ab4d0'),
+                      f'<rect x="{nw - 22}" y="{nh - 20}" width="14" height="12" fill="none" stroke="{C1_SKY}" '
+                      f'stroke-width="1.2"/>'],
+                     extra=f'transform="translate({nx},{ny}) rotate({rot},{nw / 2},{nh / 2})"'))
+        pins.append((nx + nw / 2, ny + 4))
+    out.append(line('M ' + ' L '.join(f'{fmt(x)},{fmt(y)}' for x, y in pins), 1.4, '#c8283f'))
+    out += [f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="3.4" fill="#e04a5a" stroke="{LINE}" stroke-width="0.8"/>'
+            for x, y in pins]
+    # the round window with snow outside
+    defs['pr-win'] = lin_grad('pr-win', [(0, '#1a2f56'), (1, '#4a6aa0')])
+    defs['pr-win-clip'] = '<clipPath id="pr-win-clip"><circle cx="696" cy="318" r="62"/></clipPath>'
+    snow = [f'<circle cx="{fmt(634 + r() * 124)}" cy="{fmt(256 + r() * 124)}" r="{fmt(1 + r() * 2.2)}" '
+            f'fill="#ffffff" opacity="0.9"/>' for _ in range(34)]
+    out += [g(['<rect x="630" y="250" width="140" height="140" fill="url(#pr-win)"/>',
+               path('M 630,350 C 670,336 720,344 770,332 L 770,390 L 630,390 Z', '#e8eefc'), *snow],
+              extra='clip-path="url(#pr-win-clip)"'),
+            '<circle cx="696" cy="318" r="62" fill="none" stroke="#3a2216" stroke-width="10"/>',
+            f'<circle cx="696" cy="318" r="62" fill="none" stroke="{BRASS}" stroke-width="2.5"/>',
+            line('M 696,256 L 696,380 M 634,318 L 758,318', 3, '#3a2216')]
+    # a lamp with a warm fabric shade, and its glow
+    out += [lamp_glow(defs, 330, 90, 300, 220, 'pr-glow', '#ffd79a', 0.45),
+            line('M 330,0 L 330,52', 2.2, '#24140c'),
+            outlined('M 306,52 L 354,52 L 372,92 L 288,92 Z', '#f4e2c0', 1.6, '#5a3724'),
+            f'<ellipse cx="330" cy="92" rx="42" ry="6" fill="#fff1c8"/>',
+            lamp_glow(defs, 696, 150, 160, 130, 'pr-glow2', '#ffd79a', 0.25)]
     return out
 
 
