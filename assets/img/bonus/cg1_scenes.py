@@ -36,9 +36,8 @@ FUR_SHADE = '#e2d3b6'
 # Frame coordinates continue the portrait frame downwards.  The coat and the
 # skirt are drawn for a hem at 575 and 596; page C draws the head at 0.9 of
 # the portrait's and lengthens them below the coat's pockets, so that the
-# skirt ends at 635, the knees are at 849, the ankles at 1085 and the soles
-# at 1120: about six and three-quarter heads (she is the smallest of the
-# three).
+# skirt ends at 651, the knees are at 862, the ankles at 1108 and the soles
+# at 1142: about 6.9 heads (she is the smallest of the three).
 
 def upper_body(defs):
     """The portrait's coat with its sleeves and hands together at her chest,
@@ -302,16 +301,16 @@ def page_c():
     defs = {}
     wdt, hgt = 800, 1146
     s = 0.95
-    fx, fy = 330 - CX * s, 26
+    fx, fy = 330 - CX * s, 22
     head = Head(C, defs, dict(eyes='happy', brows='happy', mouth='soft', marks=['blush']))
     # she stands on her left leg (the viewer's right); the other knee turns
     # shyly in, its heel a little up
     figure = [
         about(head.back(), 0.9, *NECK_BASE),
-        g(leg((138, 612), (130, 849), (124, 1085), 1)),
-        g(leg((78, 616), (94, 845), (80, 1074), -1, lift=1.0)),
-        about(sweater_and_skirt(), 1, CX, 440, 1.25),
-        about(lower_coat(defs), 1, CX, 440, 1.25),
+        g(leg((138, 628), (130, 862), (124, 1108), 1)),
+        g(leg((78, 632), (94, 858), (80, 1097), -1, lift=1.0)),
+        about(sweater_and_skirt(), 1, CX, 440, 1.35),
+        about(lower_coat(defs), 1, CX, 440, 1.35),
         upper_body(defs),
         about(head.front(), 0.9, *NECK_BASE),
         snowflake(150, 96, 6, 10), snowflake(70, 120, 4.5, 30),
@@ -332,7 +331,7 @@ def page_c():
                         0.5 + 0.8 * k / 11) for k in range(12)])
     out += [chibi_roller(150, 1010, 1.1), text(60, 900, 'よいしょ、よいしょ', 18, '#2b4a7e', weight='bold',
                                                   extra='transform="rotate(-6,60,900)"')]
-    out += [f'<ellipse cx="{fmt(fx + CX * s)}" cy="{fmt(fy + 1114 * s)}" rx="{fmt(110 * s)}" ry="{fmt(18 * s)}" '
+    out += [f'<ellipse cx="{fmt(fx + CX * s)}" cy="{fmt(fy + 1138 * s)}" rx="{fmt(110 * s)}" ry="{fmt(18 * s)}" '
             f'fill="#6f86b4" opacity="0.45"/>',
             snowman(600, 1050, 1.25),
             place(figure, fx, fy, s),
