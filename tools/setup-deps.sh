@@ -16,6 +16,7 @@ VANTREL_PACKAGES=(
   appstream desktop-file-utils time
   libsdl2-mixer-dev qt6-wayland weston openbox x11-utils
   lintian dpkg-dev fakeroot
+  python3
 )
 
 missing=()

@@ -92,6 +92,7 @@ TEST(BonusPages, TallPicturesScrollByTheirHeightLessTheWindow) {
       ++tall;
       EXPECT_EQ(page.scrollDistance, page.height - 600) << page.picture;
       EXPECT_EQ(page.second.height, 600);
+      EXPECT_EQ(page.second.top, 0) << page.secondPicture << " leaves a line of background above it";
       EXPECT_LE(page.second.left + page.second.width, 800);
     } else {
       EXPECT_EQ(page.height, 600);

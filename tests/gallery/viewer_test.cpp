@@ -93,7 +93,7 @@ TEST_F(ViewerTest, AClickStopsTheScrollAndTheNextOneLeavesThePage) {
   EXPECT_FALSE(Picture(S::Kor_OmakeCG0C, "Image1")->isVisible());
   QWidget* image2 = Picture(S::Kor_OmakeCG0C, "Image2");
   EXPECT_TRUE(image2->isVisible());
-  EXPECT_EQ(image2->geometry(), QRect(215, 2, 343, 600));
+  EXPECT_EQ(image2->geometry(), QRect(215, 0, 343, 600));
   EXPECT_EQ(Picture(S::Kor_OmakeCG0C, "Image1")->y(), -40) << "it stops where it was";
 
   // The black background left of the second picture leaves the page too.

@@ -22,25 +22,28 @@ struct BonusPageInfo {
   std::string_view picture;      // Image1, shown from the top-left corner
   int width, height;             // Image1's size
   std::string_view secondPicture;  // page C only: Image2, shown after the scroll
-  PixelRect second;
+  PixelRect second;              // stands on the window's top edge and fills its height
   int scrollDistance;            // page C only: Image1's height less the window's 600
 };
 
+// A page C second picture is exactly as high as the window and is placed on
+// its top edge: one or two pixels lower, a line of the black background would
+// show above it and its bottom rows would fall off the window.
 inline constexpr std::array<BonusPageInfo, 12> kBonusPages{{
     {ScreenId::Kor_OmakeCG0A, 0, BonusPage::A, "\\img\\CG0A.bmp", 800, 600, {}, {}, 0},
     {ScreenId::Kor_OmakeCG0B, 0, BonusPage::B, "\\img\\CG0B.bmp", 800, 600, {}, {}, 0},
     {ScreenId::Kor_OmakeCG0C, 0, BonusPage::C, "\\img\\CG0C.bmp", 800, 1400, "\\img\\CG0C-2.bmp",
-     {215, 2, 343, 600}, 800},
+     {215, 0, 343, 600}, 800},
     {ScreenId::Kor_OmakeCG0D, 0, BonusPage::D, "\\img\\CG0D.bmp", 800, 600, {}, {}, 0},
     {ScreenId::Kor_OmakeCG1A, 1, BonusPage::A, "\\img\\CG1A.bmp", 800, 600, {}, {}, 0},
     {ScreenId::Kor_OmakeCG1B, 1, BonusPage::B, "\\img\\CG1B.bmp", 800, 600, {}, {}, 0},
     {ScreenId::Kor_OmakeCG1C, 1, BonusPage::C, "\\img\\CG1C.bmp", 800, 1146, "\\img\\CG1C-2.bmp",
-     {191, 1, 419, 600}, 546},
+     {191, 0, 419, 600}, 546},
     {ScreenId::Kor_OmakeCG1D, 1, BonusPage::D, "\\img\\CG1D.bmp", 800, 600, {}, {}, 0},
     {ScreenId::Kor_OmakeCG2A, 2, BonusPage::A, "\\img\\CG2A.bmp", 800, 600, {}, {}, 0},
     {ScreenId::Kor_OmakeCG2B, 2, BonusPage::B, "\\img\\CG2B.bmp", 800, 600, {}, {}, 0},
     {ScreenId::Kor_OmakeCG2C, 2, BonusPage::C, "\\img\\CG2C.bmp", 800, 1220, "\\img\\CG2C-2.bmp",
-     {191, 1, 383, 600}, 620},
+     {191, 0, 383, 600}, 620},
     {ScreenId::Kor_OmakeCG2D, 2, BonusPage::D, "\\img\\CG2D.bmp", 800, 600, {}, {}, 0},
 }};
 

@@ -309,3 +309,113 @@ def tube_side(d, w0, w1, side=1, wmid=None, n=14):
 
 def direction(a, b):
     return math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+
+
+# ---- full figures ------------------------------------------------------------
+# The page C figures stand about seven heads tall: the head is drawn a little
+# smaller than in the portraits (scaled about the base of the neck), the torso
+# is lengthened below the chest, and the legs are built from three points
+# (hip, knee, ankle) so that one leg can carry the weight while the other
+# rests.  Landmarks for a figure of head height H measured from the top of
+# the skull: waist about 2.6 H, crotch 3.6 H, knee 5.1 H, sole 7.1 H.
+
+NECK_BASE = (107.5, 262)
+
+
+def about(content, s, px, py, sy=None):
+    """content scaled by s (and sy vertically, if given) about the point px, py."""
+    sy = s if sy is None else sy
+    return g(content, extra=f'transform="translate({fmt(px)},{fmt(py)}) scale({fmt(s)},{fmt(sy)}) '
+                            f'translate({fmt(-px)},{fmt(-py)})"')
+
+
+def stretched(content, y0, k, ident, defs):
+    """content unchanged above the line y = y0 and stretched k times
+    downwards below it: a longer torso without longer buttons at the collar."""
+    defs[f'{ident}-above'] = (f'<clipPath id="{ident}-above"><rect x="-2000" y="-2000" width="4000" '
+                              f'height="{fmt(2000 + y0)}"/></clipPath>')
+    defs[f'{ident}-below'] = (f'<clipPath id="{ident}-below"><rect x="-2000" y="{fmt(y0 - 0.6)}" width="4000" '
+                              f'height="4000"/></clipPath>')
+    return g([g(content, extra=f'clip-path="url(#{ident}-above)"'),
+              g(g(content, extra=f'clip-path="url(#{ident}-below)"'),
+                extra=f'transform="translate(0,{fmt(y0)}) scale(1,{fmt(k)}) translate(0,{fmt(-y0)})"')])
+
+
+def _leg_axis(hip, knee, ankle):
+    """The centre line of a leg: two gently bowed segments meeting at the knee."""
+    (hx, hy), (kx, ky), (ax, ay) = hip, knee, ankle
+    return (f'M {fmt(hx)},{fmt(hy)} C {fmt(hx + (kx - hx) * 0.35)},{fmt(hy + (ky - hy) * 0.35)} '
+            f'{fmt(kx - (kx - hx) * 0.2)},{fmt(ky - (ky - hy) * 0.2)} {fmt(kx)},{fmt(ky)} '
+            f'C {fmt(kx + (ax - kx) * 0.25)},{fmt(ky + (ay - ky) * 0.25)} '
+            f'{fmt(ax - (ax - kx) * 0.35)},{fmt(ay - (ay - ky) * 0.35)} {fmt(ax)},{fmt(ay)}')
+
+
+def _leg_profiles(hip, knee, ankle, wk=1.0):
+    """Half widths of the outer and the inner side of a leg along its axis:
+    full thigh, a slimmer line above the knee, the kneecap, the calf
+    swelling on the outer side below it, a slim ankle."""
+    tl = math.hypot(knee[0] - hip[0], knee[1] - hip[1])
+    sl = math.hypot(ankle[0] - knee[0], ankle[1] - knee[1])
+    tk = tl / (tl + sl)
+    sh = 1 - tk
+
+    def prof(pts):
+        return [(t, v * wk) for t, v in pts]
+    outer = prof([(0, 31), (tk * 0.3, 30), (tk * 0.72, 24.5), (tk * 0.93, 20), (tk, 20.5),
+                  (tk + sh * 0.07, 19), (tk + sh * 0.3, 22), (tk + sh * 0.62, 16), (tk + sh * 0.9, 11.5),
+                  (1, 11.5)])
+    inner = prof([(0, 27), (tk * 0.5, 23), (tk * 0.86, 18.5), (tk * 0.97, 20), (tk + sh * 0.06, 17.5),
+                  (tk + sh * 0.24, 19.5), (tk + sh * 0.55, 15.5), (tk + sh * 0.9, 11), (1, 11)])
+    return outer, inner
+
+
+def leg_shapes(hip, knee, ankle, side, wk=1.0):
+    """One bare leg from the hip to the ankle as (outline, shade, sides): the
+    leg is side -1 (the viewer's left) or 1; the shade lies on the viewer's
+    left side of the leg, away from the light; `sides` is the outline
+    without the cut ends (stroke it over a fill of `outline`)."""
+    from cg2_kit import offsets2, _poly
+    d = _leg_axis(hip, knee, ankle)
+    outer, inner = _leg_profiles(hip, knee, ankle, wk)
+    left, right = (outer, inner) if side < 0 else (inner, outer)
+    ls, rs = offsets2(d, left, right, 24)
+    outline = _poly(ls + rs[::-1]) + ' Z'
+    inset = [(t, v * 0.45) for t, v in left]
+    a, _ = offsets2(d, left, left, 24)
+    b, _ = offsets2(d, inset, inset, 24)
+    shade = _poly(a + b[::-1]) + ' Z'
+    return outline, shade, _poly(ls) + ' ' + _poly(rs)
+
+
+def knee(knee_pt, ankle, side, ink=SKIN_LINE, shade=SKIN_SHADE, opacity=0.85):
+    """A knee seen from the front: the rounded lower edge of the kneecap with
+    a soft shade under it, and the small swelling of the inner knee."""
+    kx, ky = knee_pt
+    ang = math.degrees(math.atan2(ankle[1] - ky, ankle[0] - kx)) - 90
+    i = -side                                      # the inner side, in x
+    marks = [
+        path('M -8,-1 C -8,6 -4,10 0,10 C 4,10 8,6 8,-1 C 5,5 -5,5 -8,-1 Z', shade, extra='opacity="0.8"'),
+        line('M -7.5,2 C -6,8 -3,10 0,10 C 3,10 6,8 7.5,2', 1.1, ink,
+             f'stroke-linecap="round" opacity="{fmt(opacity)}"'),
+        line(f'M {fmt(i * 11)},-10 C {fmt(i * 13.5)},-5 {fmt(i * 13.5)},0 {fmt(i * 12)},4', 1.0, ink,
+             f'stroke-linecap="round" opacity="{fmt(opacity * 0.7)}"'),
+    ]
+    return g(marks, extra=f'transform="translate({fmt(kx)},{fmt(ky)}) rotate({fmt(ang)})"')
+
+
+def across_clip(defs, ident, pt, toward, sag=4.0, reach=60):
+    """A clip path of everything beyond a line across a limb at `pt`, on the
+    side of the point `toward` (a boot or sock top: the line sags a little)."""
+    px, py = pt
+    ux, uy = toward[0] - px, toward[1] - py
+    ln = math.hypot(ux, uy) or 1.0
+    ux, uy = ux / ln, uy / ln
+    nx, ny = -uy, ux
+    a = (px + nx * reach, py + ny * reach)
+    b = (px - nx * reach, py - ny * reach)
+    m = (px + ux * sag * 2, py + uy * sag * 2)
+    far = 600
+    d = (f'M {fmt(a[0])},{fmt(a[1])} Q {fmt(m[0])},{fmt(m[1])} {fmt(b[0])},{fmt(b[1])} '
+         f'L {fmt(b[0] + ux * far)},{fmt(b[1] + uy * far)} L {fmt(a[0] + ux * far)},{fmt(a[1] + uy * far)} Z')
+    defs[ident] = f'<clipPath id="{ident}"><path d="{d}"/></clipPath>'
+    return (f'M {fmt(a[0])},{fmt(a[1])} Q {fmt(m[0])},{fmt(m[1])} {fmt(b[0])},{fmt(b[1])}')

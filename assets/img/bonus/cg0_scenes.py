@@ -1,9 +1,11 @@
 """The bonus pictures of character 0, 鷹宮 麗華 (Takamiya Reika).
 
-The story: A, she welcomes the player to the briefing room as her rival;
+The story: A, she welcomes the player as her rival in the officers' salon
+of her family's wing, at a map table laid out for the occasion;
 B, a tea break over a secret notebook of studies on the player; C, the
 full figure with her famous laugh (the second picture: a close-up as the
-laugh turns into a real smile); D, farewell on the rampart at sunset.
+laugh turns into a real smile); D, farewell on the terrace of her family's
+residence at sunset.
 """
 import math
 
@@ -11,7 +13,8 @@ from bonus_kit import (Head, W, CX, LINE, WHITE, SKIN, SKIN_SHADE, SKIN_LINE, MO
                        NAVY_DEEP, NAVY, SLATE, BRASS, BRASS_LIGHT, BRASS_DARK, ROUND,
                        fmt, mirror, sym, path, outlined, line, g, lin_grad, rad_grad, tf, place,
                        text, bubble, sparkle, stars, vignette, document, tube_d, tube_side, direction,
-                       mouth_o, mouth_open_smile)
+                       mouth_o, mouth_open_smile, NECK_BASE, about, stretched, leg_shapes, knee,
+                       across_clip)
 import places as P
 import chara0 as C
 
@@ -135,7 +138,7 @@ def pointer_stick(x0, y0, x1, y1):
             f'<circle cx="{fmt(x1 - 1.2)}" cy="{fmt(y1 - 1.2)}" r="1.4" fill="{C.GOLD_LIGHT}"/>']
 
 
-# ---- page A: the briefing room -------------------------------------------------
+# ---- page A: the officers' salon -------------------------------------------------
 
 def page_a():
     defs = {}
@@ -174,7 +177,7 @@ def page_a():
                              (615, 560, C.SIGNATURE, 'cmd', 1.3), (500, 585, C.SIGNATURE, 'tank', 1.3)]:
         pieces += P.unit_piece(x, y, c, sc, k)
 
-    body_svg = P.briefing_room(defs, wdt, hgt)
+    body_svg = P.officers_salon(defs, wdt, hgt)
     body_svg += [
         # a crimson banner with her family's hawk on the wall behind her
         *banner(defs, 470, 40, 120, 230),
@@ -192,7 +195,7 @@ def page_a():
                (322, 262), 17, accent=C.SIGNATURE_LIGHT),
         vignette(defs, wdt, hgt, 0.35),
     ]
-    return document(wdt, hgt, defs, body_svg, f'{C.NAME}: page A, the briefing room')
+    return document(wdt, hgt, defs, body_svg, f'{C.NAME}: page A, the officers\' salon')
 
 
 def banner(defs, x, y, w, h):
@@ -438,7 +441,7 @@ def tea_table(defs, w, h, top):
     ]
 
 
-# ---- page D: farewell on the rampart at sunset -----------------------------------
+# ---- page D: farewell on the terrace at sunset -----------------------------------
 
 def medal(x, y, s=1.0):
     """Her family's gold hawk medal; x, y its centre."""
@@ -482,28 +485,17 @@ def page_d():
 
     horizon = 470
     out = P.sunset_sky(defs, wdt, hgt, horizon, 640)
-    # a tower of the rampart with her banner flying in the evening wind
-    out += [path('M 40,200 L 150,200 L 150,470 L 40,470 Z', '#2b3050', '#1a1d33', 2),
-            path('M 30,180 L 60,180 L 60,200 L 80,200 L 80,180 L 110,180 L 110,200 L 130,200 L 130,180 L 160,180 '
-                 'L 160,210 L 30,210 Z', '#3a3f60', '#1a1d33', 2),
-            line('M 150,206 L 150,470', 3, '#ffb878', 'opacity="0.6"'),
-            line(' '.join(f'M 40,{y} L 150,{y}' for y in range(232, 470, 26)) + ' ' +
-                 ' '.join(f'M {x + (18 if (y // 26) % 2 else 0)},{y} L {x + (18 if (y // 26) % 2 else 0)},{y + 26}'
-                          for y in range(206, 470, 26) for x in range(58, 150, 36)),
-                 1.2, '#1a1d33', 'opacity="0.8"'),
-            line('M 30,181 L 60,181 M 80,181 L 110,181 M 130,181 L 160,181', 2.5, '#ffb878', 'opacity="0.8"'),
-            f'<rect x="84" y="260" width="22" height="40" rx="11" fill="#ffd27a" opacity="0.85"/>',
-            line('M 95,180 L 95,80', 4, '#1a1d33'),
-            path('M 95,84 C 125,76 150,96 185,88 C 200,85 210,90 220,86 L 212,112 L 222,138 '
-                 'C 200,142 180,130 150,138 C 125,144 110,132 95,136 Z', C.SIGNATURE, '#2a0710', 1.8),
-            path('M 130,92 C 134,110 134,124 130,138', 'none', C.SIGNATURE_DARK, 6, 'opacity="0.5"'),
-            g(path('M 0,-26 C 8,-24 10,-16 6,-10 C 20,-22 36,-26 44,-22 C 34,-14 28,-2 16,4 '
-                   'C 12,14 10,22 16,32 L 0,24 L -16,32 C -10,22 -12,14 -16,4 C -28,-2 -34,-14 -44,-22 '
-                   'C -36,-26 -20,-22 -6,-10 C -10,-16 -8,-24 0,-26 Z', C.GOLD, C.GOLD_SHADE, 1.2),
-              extra='transform="translate(160,112) rotate(-3) scale(0.5)"')]
+    # the wing of her family's residence, her banner flying from its roof
+    out += P.palace_wing(defs, 20, 150, 200, 330)
+    out += [line('M 120,108 L 120,20', 4, '#1a1d33'),
+            path('M 120,24 C 150,16 175,36 210,28 C 225,25 235,30 245,26 L 237,52 L 247,78 '
+                 'C 225,82 205,70 175,78 C 150,84 135,72 120,76 Z', C.SIGNATURE, '#2a0710', 1.8),
+            path('M 155,32 C 159,50 159,64 155,78', 'none', C.SIGNATURE_DARK, 6, 'opacity="0.5"'),
+            g(path(HAWK, C.GOLD, C.GOLD_SHADE, 1.2), extra='transform="translate(185,52) rotate(-3) scale(0.5)"')]
     filt = P.rim_light(defs, 'd-rim')
     out += [g(place(figure, fx, fy, s), extra=filt)]
-    out += P.rampart(defs, wdt, hgt, 468, merlons=[(-40, 80), (150, 290), (520, 660), (730, 860)])
+    out += P.balustrade(defs, wdt, hgt, 468, pillars=(60, 740))
+    out += P.stone_urn(740, 456, 1.1)
     out += petals(wdt, hgt, 12, 29, (250, 0, 560, 470))
     out += [bubble(520, 70, 262, 88, ['次も、わたくしの', 'ライバルでいて', 'くださいましね。'], (470, 238), 18,
                    accent=C.SIGNATURE_LIGHT, line_gap=1.3),
@@ -512,8 +504,9 @@ def page_d():
 
 
 # ---- the full figure --------------------------------------------------------
-# Frame coordinates continue the portrait frame downwards: waist 436, hips 500,
-# skirt hem 742, knees 800, ankles 1108, soles 1172 (about 6.2 heads).
+# Frame coordinates continue the portrait frame downwards.  The parts are
+# drawn for a waist at 436 and a skirt hem at 742; page C lowers and
+# lengthens them (see page_c).
 
 BOOT = '#4a2e1e'
 BOOT_SHADE = '#2f1c12'
@@ -549,33 +542,6 @@ def long_hair_back(wind=0.0):
             line(waves, 1.3, C.HAIR_LINE, 'stroke-linecap="round" opacity="0.7"')]
 
 
-def windblown_hair():
-    """The long hair of her back, blown out to the viewer's right from behind
-    her shoulder, over the cape, falling in waves to below her waist."""
-    outer = ('M 176,262 C 212,268 244,292 260,326 C 278,362 268,392 286,424 C 304,456 290,488 306,520 '
-             'C 320,550 304,584 314,612 C 320,636 306,660 284,660 C 266,660 260,642 272,634 '
-             'C 282,628 290,636 286,646 '
-             'C 280,626 288,606 280,588 L 268,600 C 262,622 250,644 230,640 C 214,636 214,618 226,614 '
-             'C 236,612 240,620 236,628 '
-             'C 238,604 246,584 236,560 C 224,532 238,504 222,476 C 208,450 220,424 204,398 '
-             'C 192,372 200,334 186,306 Z')
-    shade = ('M 196,300 C 212,332 204,370 218,396 C 234,424 222,450 236,476 C 252,504 240,532 252,560 '
-             'C 260,580 256,600 252,616 C 262,596 266,578 262,556 C 256,530 266,504 252,478 '
-             'C 238,450 250,424 236,398 C 222,372 226,334 212,304 Z')
-    light = 'M 220,286 C 240,302 252,324 258,350 M 282,440 C 292,460 290,478 294,496'
-    waves = ['M 246,330 C 256,356 250,380 264,406', 'M 268,446 C 282,474 272,498 286,526',
-             'M 282,548 C 294,574 286,598 296,620', 'M 230,420 C 238,444 232,462 244,486']
-    return [outlined(outer, C.HAIR, 2.2, C.HAIR_LINE, 'stroke-linejoin="round"'),
-            path(shade, C.HAIR_SHADE),
-            line(light, 3.0, C.HAIR_LIGHT, 'stroke-linecap="round" opacity="0.9"'),
-            *[D_tapered(d, 0.3, 0.3, 1.5, C.HAIR_LINE) for d in waves]]
-
-
-def D_tapered(*a):
-    from drawing import tapered
-    return tapered(*a)
-
-
 def long_cape(defs, flare=40, left=20):
     """The cape behind her from the shoulders to the back of her knees: we
     see its wine lining between and beside her legs and the crimson outside
@@ -601,65 +567,6 @@ def long_cape(defs, flare=40, left=20):
             path(lining, LINING),
             line(folds, 1.4, '#4e0a16', 'stroke-linecap="round" opacity="0.9"'),
             line(hem, 2.2, C.GOLD, 'stroke-linecap="round" opacity="0.9"')]
-
-
-def leg(k, a, side):
-    """One leg from under the skirt to the sole, in a knee boot: knee centre
-    x = k, ankle centre x = a; side -1 is the viewer's left leg (its foot
-    turned out to the left), 1 the right.  Drawn for the left and mirrored
-    about the leg's own axis for the right."""
-    def X(dx, base):
-        return fmt(base + dx * side)    # dx > 0 points to the outer side
-    # skin between the hem and the boot
-    thigh = (f'M {X(22, k)},712 C {X(22.5, k)},740 {X(21.5, k)},770 {X(20.5, k)},800 '
-             f'L {X(-20.5, k)},800 C {X(-21.5, k)},770 {X(-22.5, k)},740 {X(-22, k)},712 Z')
-    thigh_shade = (f'M {X(22 * side, k)},712 C {X(22.5 * side, k)},740 {X(21.5 * side, k)},770 {X(20.5 * side, k)},800 '
-                   f'L {X(10 * side, k)},800 C {X(10 * side, k)},770 {X(10 * side, k)},740 {X(10 * side, k)},712 Z')
-    boot = (f'M {X(21, k)},792 C {X(25, k)},830 {X(27, k)},880 {X(22, k)},930 '
-            f'C {X(18, a)},990 {X(12, a)},1050 {X(11.5, a)},1100 '
-            f'C {X(15, a)},1124 {X(28, a)},1142 {X(33, a)},1156 '
-            f'C {X(37, a)},1167 {X(29, a)},1175 {X(16, a)},1174 '
-            f'L {X(-9, a)},1173 C {X(-13, a)},1160 {X(-13, a)},1130 {X(-11.5, a)},1100 '
-            f'C {X(-12, a)},1050 {X(-16, a)},990 {X(-20, k)},920 '
-            f'C {X(-23, k)},870 {X(-22, k)},830 {X(-21, k)},792 '
-            f'C {X(-8, k)},786 {X(8, k)},786 {X(21, k)},792 Z')
-    if side < 0:      # the light comes from the upper right: shade the outer side
-        shade = (f'M {X(21, k)},796 C {X(25, k)},830 {X(27, k)},880 {X(22, k)},930 '
-                 f'C {X(18, a)},990 {X(12, a)},1050 {X(11.5, a)},1100 L {X(4, a)},1100 '
-                 f'C {X(5, a)},1040 {X(10, a)},980 {X(10, k)},920 C {X(14, k)},870 {X(12, k)},830 {X(10, k)},796 Z')
-    else:             # ... and the inner side of the right leg
-        shade = (f'M {X(-21, k)},796 C {X(-22, k)},830 {X(-23, k)},870 {X(-20, k)},920 '
-                 f'C {X(-16, a)},990 {X(-12, a)},1050 {X(-11.5, a)},1100 L {X(-5, a)},1100 '
-                 f'C {X(-6, a)},1040 {X(-8, a)},980 {X(-10, k)},920 C {X(-12, k)},870 {X(-12, k)},830 {X(-11, k)},796 Z')
-    foot_top = (f'M {X(11.5, a)},1106 C {X(16, a)},1126 {X(26, a)},1142 {X(31, a)},1156 '
-                f'C {X(22, a)},1150 {X(8, a)},1140 {X(0, a)},1136')
-    shine = (f'M {X(-12, k)},812 C {X(-16, k)},860 {X(-14, k)},910 {X(-8, a)},1000' if side < 0 else
-             f'M {X(14, k)},812 C {X(18, k)},860 {X(16, k)},910 {X(8, a)},1000')
-    toe_shine = f'M {X(22, a)},1150 C {X(26, a)},1156 {X(28, a)},1162 {X(26, a)},1166'
-    cuff_top = (f'M {X(22, k)},790 C {X(8, k)},783 {X(-8, k)},783 {X(-22, k)},790 '
-                f'L {X(-22.5, k)},808 C {X(-8, k)},802 {X(8, k)},802 {X(22.5, k)},808 Z')
-    sole = (f'M {X(33, a)},1158 C {X(37, a)},1168 {X(29, a)},1176 {X(16, a)},1175 L {X(-9, a)},1174 '
-            f'L {X(-9, a)},1180 L {X(16, a)},1181 C {X(31, a)},1182 {X(38, a)},1172 {X(33, a)},1158 Z')
-    heel = f'M {X(-12.5, a)},1158 L {X(-4, a)},1160 L {X(-4, a)},1181 L {X(-12, a)},1181 Z'
-    strap = f'M {X(12, a)},1088 C {X(4, a)},1094 {X(-4, a)},1094 {X(-12, a)},1088'
-    knee_line = f'M {X(8, k)},752 C {X(3, k)},756 {X(-3, k)},756 {X(-8, k)},752'
-    bx = min(float(X(3, a)), float(X(-3, a)))
-    return [
-        outlined(thigh, SKIN, 2.0), path(thigh_shade, SKIN_SHADE),
-        line(knee_line, 1.1, SKIN_LINE, 'stroke-linecap="round"'),
-        outlined(heel, '#1e120a', 1.4, '#1e120a'),
-        outlined(boot, BOOT, 2.0, '#241409', 'stroke-linejoin="round"'),
-        path(shade, BOOT_SHADE),
-        line(foot_top, 1.2, '#241409', 'stroke-linecap="round" opacity="0.8"'),
-        line(shine, 3.0, BOOT_LIGHT, 'stroke-linecap="round" opacity="0.9"'),
-        line(toe_shine, 2.2, BOOT_LIGHT, 'stroke-linecap="round" opacity="0.9"'),
-        outlined(sole, '#1e120a', 1.2, '#1e120a'),
-        outlined(cuff_top, '#5c3a26', 1.8, '#241409'),
-        line(f'M {X(20, k)},800 C {X(8, k)},795 {X(-8, k)},795 {X(-20, k)},800', 1.0, C.GOLD, 'opacity="0.8"'),
-        line(strap, 3.4, '#241409', 'stroke-linecap="round"'),
-        line(strap, 1.6, '#6b4630', 'stroke-linecap="round"'),
-        f'<rect x="{fmt(bx)}" y="1089" width="6" height="6" rx="1" fill="{C.GOLD}" stroke="#241409" stroke-width="1"/>',
-    ]
 
 
 def skirt(sway=0.0):
@@ -714,38 +621,101 @@ def upper_body(defs):
 
 # ---- page C: the full figure and her laugh -----------------------------------
 
+# Her full figure: the head at 0.9 of the portrait's (skull 89 to chin 242),
+# the torso lengthened below the chest so that the waist sits at 474, the
+# skirt to just above the knee, knees 882, ankles 1128, soles 1192: a little
+# over seven heads.  She stands on her left leg (the viewer's right) with
+# that hand on her hip; the other leg rests, its knee turned in.
+
+HEAD_SCALE = 0.9
+WAIST_DROP = 38              # the waist moves from 436 to 474
+
+
+def boot_foot(ax, ay, side, turn=10.0):
+    """The foot of a knee boot seen from the front, the toe turned out by
+    `turn` degrees; its top tucks under the leg at the ankle (ax, ay)."""
+    foot = ('M -11.5,-6 C -11.5,10 -13,22 -16,33 C -20,45 -19,57 -8,59 C -3,60 3,60 8,59 '
+            'C 19,57 20,45 16,33 C 13,22 11.5,10 11.5,-6 Z')
+    shade = 'M -11.5,-6 C -11.5,10 -13,22 -16,33 C -20,45 -19,55 -10,58.5 C -11,44 -8,22 -5,-6 Z'
+    sole = 'M -18.6,48 C -19,58 -12,63 0,63 C 12,63 19,58 18.6,48 C 17,56 10,58.5 0,58.5 C -10,58.5 -17,56 -18.6,48 Z'
+    toe = 'M 5,38 C 10,40 13,44 13.5,50'
+    heel = 'M -15,40 L -4,42 L -4,64 L -14,64 Z'
+    if side > 0:
+        shade = mirror(shade, 0)
+        heel = mirror(heel, 0)
+    return g([outlined(heel, '#1e120a', 1.4, '#1e120a'),
+              outlined(foot, BOOT, 2.0, '#241409', 'stroke-linejoin="round"'),
+              path(shade, BOOT_SHADE),
+              line(toe if side < 0 else mirror(toe, 0), 2.2, BOOT_LIGHT, 'stroke-linecap="round" opacity="0.9"'),
+              outlined(sole, '#1e120a', 1.2, '#1e120a')],
+             extra=f'transform="translate({fmt(ax)},{fmt(ay)}) rotate({fmt(turn * side)},0,0) scale(1.05,1)"')
+
+
+def leg_in_boot(hip, kn, ankle, side, ident, defs, turn=10.0):
+    """One leg from under the skirt, bare at the knee, in a knee boot whose
+    gold-edged top sits just below the kneecap."""
+    outline, shade, sides = leg_shapes(hip, kn, ankle, side, 1.06)
+    bt = (kn[0] + (ankle[0] - kn[0]) * 0.1, kn[1] + (ankle[1] - kn[1]) * 0.1)
+    top = across_clip(defs, f'{ident}-boot', bt, ankle, 3.0, 40)
+    defs[f'{ident}-leg'] = f'<clipPath id="{ident}-leg"><path d="{outline}"/></clipPath>'
+    kx, ky = kn
+    ax, ay = ankle
+    shine_x = -side * 8
+    shine = (f'M {fmt(kx + (ax - kx) * 0.16 + shine_x)},{fmt(ky + (ay - ky) * 0.16)} '
+             f'C {fmt(kx + (ax - kx) * 0.4 + shine_x * 1.4)},{fmt(ky + (ay - ky) * 0.4)} '
+             f'{fmt(kx + (ax - kx) * 0.7 + shine_x * 0.8)},{fmt(ky + (ay - ky) * 0.7)} '
+             f'{fmt(ax + shine_x * 0.5)},{fmt(ay - 14)}')
+    boot = g([g([path(outline, BOOT), path(shade, BOOT_SHADE),
+                 line(shine, 3.0, BOOT_LIGHT, 'stroke-linecap="round" opacity="0.85"'),
+                 line(top, 7.0, '#5c3a26'), line(top, 1.2, C.GOLD, 'opacity="0.9"')],
+                extra=f'clip-path="url(#{ident}-leg)"')],
+             extra=f'clip-path="url(#{ident}-boot)"')
+    edge = g(line(top, 1.8, '#241409', 'stroke-linecap="round"'), extra=f'clip-path="url(#{ident}-leg)"')
+    return [
+        boot_foot(ax, ay, side, turn),
+        path(outline, SKIN), path(shade, SKIN_SHADE),
+        knee(kn, ankle, side),
+        boot, edge,
+        line(sides, 2.0, LINE, 'stroke-linecap="round"'),
+    ]
+
+
 def page_c():
     defs = {}
     wdt, hgt = 800, 1400
-    s = 1.13
-    fx, fy = 400 - CX * s - 10, 8
+    s = 1.12
+    fx, fy = 400 - CX * s - 10, 0
     head = Head(C, defs, dict(eyes='open', brows='proud', mouth='laugh', marks=['blush-light']))
+    drop = WAIST_DROP
 
     # her right hand at her mouth: "oh-ho-ho"; her left on her hip
     r_upper = 'M 43,292 C 24,316 6,346 -2,384'
-    r_fore = 'M 0,380 C 22,338 50,296 72,262'
-    r_ang = direction((52, 296), (72, 262))
-    l_upper = 'M 172,292 C 192,318 212,352 222,392'
-    l_fore = 'M 220,386 C 208,414 186,440 168,452'
-    l_ang = direction((186, 440), (168, 452))
-    uppers = [elbow(-1, 382, 15), elbow(221, 389, 15), *sleeve(r_upper, 33, 30), *sleeve(l_upper, 33, 30),
+    r_fore = 'M 0,380 C 22,338 50,296 72,264'
+    r_ang = direction((52, 298), (72, 264))
+    l_upper = 'M 172,292 C 194,322 214,364 221,408'
+    l_fore = 'M 220,404 C 210,436 190,468 170,484'
+    l_ang = direction((190, 468), (170, 484))
+    uppers = [elbow(-1, 382, 15), elbow(220, 406, 15), *sleeve(r_upper, 33, 30), *sleeve(l_upper, 33, 30),
               epaulette(True), epaulette(False)]
     laugh_hand = [*sleeve(r_fore, 31, 27),
-                  hand_at(74, 259, r_ang - 12, glove_flat(), flip=True),
-                  cuff(76, 257, r_ang)]
+                  hand_at(74, 261, r_ang - 12, glove_flat(), flip=True),
+                  cuff(76, 259, r_ang)]
     hip_hand = [*sleeve(l_fore, 30, 27),
-                hand_at(166, 453, l_ang + 10, glove_fist()),
-                cuff(168, 452, l_ang)]
-
+                hand_at(168, 485, l_ang + 10, glove_fist()),
+                cuff(170, 484, l_ang)]
+    legs = [g(leg_in_boot((78, 640), (86, 880), (62, 1116), -1, 'c0c-l', defs, 16)),
+            g(leg_in_boot((136, 636), (130, 882), (117, 1128), 1, 'c0c-r', defs, 7))]
+    skirt_ = about(skirt(4), 1, CX, 436, 1.17)
     figure = [
-        g(long_hair_back(0)),
-        g(long_cape(defs, 70, 34)),
-        g(windblown_hair()),
-        g(leg(80, 66, -1)), g(leg(137, 150, 1)),
-        g(skirt(6)), g(coat_tails()),
-        upper_body(defs), g(belt()),
+        about(long_cape(defs, 46, 30), 1, CX, 280, 1.12),
+        # her hair falls inside the open cape, down to below her waist on both sides
+        about(long_hair_back(0), HEAD_SCALE, *NECK_BASE, sy=HEAD_SCALE * 1.12),
+        *legs,
+        place([skirt_, g(coat_tails())], 0, drop),
+        stretched(upper_body(defs), 300, 1 + drop / 136, 'c0c-torso', defs),
+        place(g(belt()), 0, drop),
         g(uppers),
-        *head.front(),
+        about(head.front(), HEAD_SCALE, *NECK_BASE),
         g(hip_hand), g(laugh_hand),
     ]
     out = parade_ground(defs, wdt, hgt)
@@ -756,7 +726,7 @@ def page_c():
             P.chibi_soldier(612, 1126, 0.85, None),
             text(584, 1034, 'パチパチ', 20, '#ffe08a', weight='bold', extra='transform="rotate(8,584,1034)"')]
     out += [
-        f'<ellipse cx="{fmt(fx + 112 * s)}" cy="{fmt(fy + 1176 * s)}" rx="{fmt(150 * s)}" ry="{fmt(22 * s)}" '
+        f'<ellipse cx="{fmt(fx + 100 * s)}" cy="{fmt(fy + 1188 * s)}" rx="{fmt(130 * s)}" ry="{fmt(20 * s)}" '
         f'fill="#000" opacity="0.35"/>',
         place(figure, fx, fy, s),
         *petals(wdt, hgt, 34, 5, (250, 40, 560, 1380)),

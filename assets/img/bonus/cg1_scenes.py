@@ -1,11 +1,13 @@
 """The bonus pictures of character 1, 水瀬 詩織 (Minase Shiori).
 
-The story: A, she arrives in the briefing room behind a stack of battle
-plans taller than her courage; B, a mug of cocoa in the canteen, and the
+The story: A, she arrives in her own small briefing room, panelled in warm
+wood and papered with her plans, behind a stack of battle plans taller than
+her courage; B, a mug of cocoa in the canteen, and the
 canteen cat has designs on her cookies; C, the full figure in the first snow
 of the year, next to a snowman in uniform (the second picture: the snow
-bunny she made for the player); D, farewell on the rampart at sunset with a
-good-luck charm she sewed herself.
+bunny she made for the player); D, farewell on the snowy platform of the
+headquarters' station as the train waits to leave, with a good-luck charm
+she sewed herself.
 """
 import math
 
@@ -13,7 +15,7 @@ from bonus_kit import (Head, W, CX, LINE, WHITE, SKIN, SKIN_SHADE, SKIN_LINE, MO
                        NAVY_DEEP, NAVY, SLATE, BRASS, BRASS_LIGHT, BRASS_DARK, ROUND,
                        fmt, mirror, sym, path, outlined, line, g, lin_grad, rad_grad, tf, place,
                        text, bubble, sparkle, stars, vignette, document, tube_d, tube_side, direction,
-                       mouth_o, rng)
+                       mouth_o, rng, NECK_BASE, about, leg_shapes, knee)
 import places as P
 import chara1 as C
 
@@ -31,9 +33,11 @@ FUR_SHADE = '#e2d3b6'
 
 
 # ---- the full figure --------------------------------------------------------
-# Frame coordinates continue the portrait frame downwards: the coat's hem at
-# 575, the skirt's at 596, knees 772, ankles 1030, soles 1092 (about six
-# heads: she is the smallest of the three).
+# Frame coordinates continue the portrait frame downwards.  The coat and the
+# skirt are drawn for a hem at 575 and 596; page C draws the head at 0.9 of
+# the portrait's and lengthens them below the coat's pockets, so that the
+# skirt ends at 651, the knees are at 862, the ankles at 1108 and the soles
+# at 1142: about 6.9 heads (she is the smallest of the three).
 
 def upper_body(defs):
     """The portrait's coat with its sleeves and hands together at her chest,
@@ -85,23 +89,10 @@ def sweater_and_skirt():
             line('M 88,466 L 127,466', 1.2, C.KNIT_SHADE)]
 
 
-def leg(side):
-    """One leg in dark tights and a short fur-topped boot; side -1 the
-    viewer's left.  Knees turned a little in, toes too: she stands shyly."""
-    def X(dx):
-        return CX + dx * side
-    hip, knee, ankle = 30, 9, 27          # distance of the leg's axis from the middle
-    thigh = f'M {fmt(X(hip))},584 C {fmt(X(hip - 6))},650 {fmt(X(knee + 4))},712 {fmt(X(knee))},756'
-    shin = (f'M {fmt(X(knee))},748 C {fmt(X(knee + 2))},800 {fmt(X(ankle - 10))},860 {fmt(X(ankle - 4))},910 '
-            f'C {fmt(X(ankle - 2))},940 {fmt(X(ankle))},966 {fmt(X(ankle))},990')
-    tubes = [tube_d(thigh, 54, 34), tube_d(shin, 34, 23, 40)]
-    sides = ' '.join([tube_side(thigh, 54, 34, 1), tube_side(thigh, 54, 34, -1),
-                      tube_side(shin, 34, 23, 1, 40), tube_side(shin, 34, 23, -1, 40)])
-    dark = 1 if side < 0 else -1           # the side away from the light
-    light_side = tube_side(shin, 22, 11, -dark, 26) + ' ' + tube_side(thigh, 36, 22, -dark)
-    shade_side = tube_side(shin, 26, 13, dark, 30) + ' ' + tube_side(thigh, 42, 26, dark)
-    # the boot: the ankle in, the toe turned toward the other foot
-    a = X(ankle)
+def short_boot(ax, ay, side, lift=0.0):
+    """A short fur-topped boot with the ankle at (ax, ay), the toe turned
+    toward the other foot; `lift` raises the heel a little (a resting leg)."""
+    a = 0.0
     t = -side                               # the toe points toward the middle
     def B(dx, y):                           # dx > 0 toward the toe
         return f'{fmt(a + t * dx)},{fmt(y)}'
@@ -116,13 +107,7 @@ def leg(side):
            f'C {fmt(a + 8)},964 {fmt(a - 8)},964 {fmt(a - 15)},960 C {fmt(a - 20)},960 {fmt(a - 20)},954 {fmt(a - 17)},952 Z')
     pompoms = (f'<circle cx="{fmt(a + t * 10)}" cy="966" r="4.2" fill="{FUR}" stroke="{LINE}" stroke-width="1.2"/>'
                f'<circle cx="{fmt(a + t * 5)}" cy="971" r="3.6" fill="{FUR}" stroke="{LINE}" stroke-width="1.2"/>')
-    return [
-        *[path(t_, TIGHTS) for t_ in tubes],
-        line(shade_side, 8, TIGHTS_SHADE, 'stroke-linecap="round" opacity="0.9"'),
-        line(light_side, 2.5, TIGHTS_LIGHT, 'stroke-linecap="round" opacity="0.8"'),
-        line(sides, 2.0, '#151628', 'stroke-linecap="round"'),
-        line(f'M {fmt(X(knee) - 7)},754 C {fmt(X(knee) - 2)},758 {fmt(X(knee) + 2)},758 {fmt(X(knee) + 7)},754',
-             1.2, '#151628', 'stroke-linecap="round" opacity="0.8"'),
+    parts = [
         outlined(boot, BOOT, 2.0, '#3a2216', 'stroke-linejoin="round"'),
         path(f'M {fmt(a - 14)},956 C {fmt(a - 15)},985 {fmt(a - 14)},1015 {fmt(a - 13)},1046 '
              f'L {fmt(a - 5)},1050 C {fmt(a - 6)},1016 {fmt(a - 6)},986 {fmt(a - 5)},956 Z',
@@ -135,6 +120,26 @@ def leg(side):
         path(f'M {fmt(a - 15)},958 C {fmt(a - 6)},962 {fmt(a + 6)},962 {fmt(a + 15)},957', 'none', FUR_SHADE, 2.5,
              'stroke-linecap="round"'),
         pompoms,
+    ]
+    rot = f' rotate({fmt(lift * 8 * t)},0,1030)' if lift else ''
+    return g(parts, extra=f'transform="translate({fmt(ax)},{fmt(ay - 1030)}){rot}"')
+
+
+def leg(hip, kn, ankle, side, lift=0.0):
+    """One leg in dark tights from under the skirt, knee and calf shaped,
+    in a short fur-topped boot."""
+    outline, shade, sides = leg_shapes(hip, kn, ankle, side, 1.07)
+    kx, ky = kn
+    ax, ay = ankle
+    lx = 8 if side < 0 else 10              # a soft sheen on the lit side of the shin
+    sheen = (f'M {fmt(kx + lx)},{fmt(ky + 26)} C {fmt(kx + lx * 1.5)},{fmt(ky + (ay - ky) * 0.35)} '
+             f'{fmt(ax + lx)},{fmt(ky + (ay - ky) * 0.6)} {fmt(ax + lx * 0.7)},{fmt(ay - 70)}')
+    return [
+        path(outline, TIGHTS), path(shade, TIGHTS_SHADE),
+        line(sheen, 2.5, TIGHTS_LIGHT, 'stroke-linecap="round" opacity="0.7"'),
+        knee(kn, ankle, side, ink='#9aa0d0', shade=TIGHTS_LIGHT, opacity=0.7),
+        line(sides, 2.0, '#151628', 'stroke-linecap="round"'),
+        short_boot(ax, ay, side),
     ]
 
 
@@ -295,16 +300,19 @@ def footprints(points):
 def page_c():
     defs = {}
     wdt, hgt = 800, 1146
-    s = 1.0
-    fx, fy = 330 - CX * s, 40
+    s = 0.95
+    fx, fy = 330 - CX * s, 22
     head = Head(C, defs, dict(eyes='happy', brows='happy', mouth='soft', marks=['blush']))
+    # she stands on her left leg (the viewer's right); the other knee turns
+    # shyly in, its heel a little up
     figure = [
-        head.back(),
-        g(leg(-1)), g(leg(1)),
-        g(sweater_and_skirt()),
-        g(lower_coat(defs)),
+        about(head.back(), 0.9, *NECK_BASE),
+        g(leg((138, 628), (130, 862), (124, 1108), 1)),
+        g(leg((78, 632), (94, 858), (80, 1097), -1, lift=1.0)),
+        about(sweater_and_skirt(), 1, CX, 440, 1.35),
+        about(lower_coat(defs), 1, CX, 440, 1.35),
         upper_body(defs),
-        *head.front(),
+        about(head.front(), 0.9, *NECK_BASE),
         snowflake(150, 96, 6, 10), snowflake(70, 120, 4.5, 30),
     ]
     horizon = 800
@@ -323,7 +331,7 @@ def page_c():
                         0.5 + 0.8 * k / 11) for k in range(12)])
     out += [chibi_roller(150, 1010, 1.1), text(60, 900, 'よいしょ、よいしょ', 18, '#2b4a7e', weight='bold',
                                                   extra='transform="rotate(-6,60,900)"')]
-    out += [f'<ellipse cx="{fmt(fx + CX * s)}" cy="{fmt(fy + 1058 * s)}" rx="{fmt(120 * s)}" ry="{fmt(18 * s)}" '
+    out += [f'<ellipse cx="{fmt(fx + CX * s)}" cy="{fmt(fy + 1138 * s)}" rx="{fmt(110 * s)}" ry="{fmt(18 * s)}" '
             f'fill="#6f86b4" opacity="0.45"/>',
             snowman(600, 1050, 1.25),
             place(figure, fx, fy, s),
@@ -392,7 +400,7 @@ def page_a():
                extra='transform="translate(562,262) rotate(24)"')
     whoosh = line('M 500,300 C 520,290 536,284 548,282 M 506,314 C 526,306 540,302 552,300', 2, WHITE,
                   'stroke-linecap="round" opacity="0.7"')
-    out = P.briefing_room(defs, wdt, hgt, seed=13)
+    out = P.plans_room(defs, wdt, hgt, seed=13)
     out += [*blue_banner(defs, 470, 40, 120, 230),
             place(figure, fx, fy, s),
             *P.command_table(defs, wdt, hgt, 448),
@@ -407,7 +415,7 @@ def page_a():
     out += [bubble(40, 360, 250, 64, ['きょ、今日は……', 'よろしくお願いします……'], (330, 300), 17,
                    accent=C.SIGNATURE_LIGHT),
             vignette(defs, wdt, hgt, 0.35, 'a1-vig')]
-    return document(wdt, hgt, defs, out, f'{C.NAME}: page A, the briefing room')
+    return document(wdt, hgt, defs, out, f'{C.NAME}: page A, her briefing room full of plans')
 
 
 def pencil(x, y):
@@ -590,7 +598,90 @@ def page_c2():
     return document(wdt, hgt, defs, out, f'{C.NAME}: page C, the second picture')
 
 
-# ---- page D: farewell on the rampart at sunset -----------------------------------
+# ---- page D: farewell on the snowy station platform --------------------------------
+
+def snowy_station(defs, w, h, horizon):
+    """The headquarters' little station at dusk in the snow: a violet sky
+    with the last light low in the west, white hills, the train with its
+    lit windows waiting on the left, the platform roof and its name board,
+    a lamp."""
+    defs['st-sky'] = lin_grad('st-sky', [(0, '#1a2450'), (0.5, '#4a4a8a'), (0.85, '#c88aa8'), (1, '#f4c0a8')])
+    out = [f'<rect width="{w}" height="{horizon + 40}" fill="url(#st-sky)"/>']
+    out += stars(w, horizon * 0.35, 26, 12, colour='#ffffff')
+    out += [path(f'M 0,{horizon - 30} C 150,{horizon - 70} 300,{horizon - 40} 420,{horizon - 58} '
+                 f'C 560,{horizon - 80} 700,{horizon - 40} {w},{horizon - 60} L {w},{h} L 0,{h} Z', '#c9d4ee'),
+            path(f'M 0,{horizon - 4} C 200,{horizon - 30} 420,{horizon - 10} 600,{horizon - 26} '
+                 f'C 700,{horizon - 34} 760,{horizon - 20} {w},{horizon - 24} L {w},{h} L 0,{h} Z', '#e8eefc')]
+    # far pines and the lights of the headquarters on the hill
+    r = rng(23)
+    for k in range(16):
+        x = 330 + k * 30 + r() * 12
+        ht = 26 + r() * 22
+        y = horizon - 22 - 10 * math.sin(k / 3)
+        out.append(path(f'M {fmt(x)},{fmt(y - ht)} L {fmt(x + ht * 0.32)},{fmt(y)} L {fmt(x - ht * 0.32)},{fmt(y)} Z',
+                        '#3a4a78', extra='opacity="0.8"'))
+        out.append(path(f'M {fmt(x)},{fmt(y - ht)} L {fmt(x + ht * 0.12)},{fmt(y - ht * 0.6)} '
+                        f'L {fmt(x - ht * 0.12)},{fmt(y - ht * 0.6)} Z', '#f2f6ff', extra='opacity="0.8"'))
+    for k in range(10):
+        out.append(f'<circle cx="{fmt(560 + r() * 200)}" cy="{fmt(horizon - 60 - r() * 16)}" r="1.6" '
+                   f'fill="#ffd27a" opacity="0.85"/>')
+    # the train: one carriage in navy with a sky-blue band, its windows lit
+    tx, ty, tw, th = -40, 250, 330, 190
+    out += [P.lamp_glow(defs, 150, 330, 260, 140, 'st-train-glow', '#ffd79a', 0.35),
+            outlined(f'M {tx},{ty + 24} C {tx},{ty + 6} {tx + 10},{ty} {tx + 30},{ty} L {tx + tw - 30},{ty} '
+                     f'C {tx + tw - 10},{ty} {tx + tw},{ty + 6} {tx + tw},{ty + 24} L {tx + tw},{ty + th} '
+                     f'L {tx},{ty + th} Z', '#24345e', 2.2, '#0c1428'),
+            path(f'M {tx},{ty + 4} C {tx + 10},{ty - 6} {tx + tw - 10},{ty - 6} {tx + tw},{ty + 4} '
+                 f'L {tx + tw},{ty + 12} C {tx + tw - 10},{ty + 4} {tx + 10},{ty + 4} {tx},{ty + 12} Z', '#f2f6ff'),
+            f'<rect x="{tx}" y="{ty + 128}" width="{tw}" height="16" fill="{C.SIGNATURE}"/>',
+            line(f'M {tx},{ty + 128} L {tx + tw},{ty + 128} M {tx},{ty + 144} L {tx + tw},{ty + 144}', 1.4,
+                 '#0c1428')]
+    for k in range(4):
+        wx = tx + 30 + k * 74
+        out += [f'<rect x="{wx}" y="{ty + 34}" width="56" height="64" rx="6" fill="#ffe7a8" stroke="#0c1428" '
+                f'stroke-width="2"/>',
+                f'<rect x="{wx + 3}" y="{ty + 37}" width="50" height="20" rx="4" fill="#fff6d8" opacity="0.8"/>']
+    out += [f'<rect x="{tx + tw - 60}" y="{ty + 30}" width="44" height="{th - 30}" rx="4" fill="#1c2a50" '
+            f'stroke="#0c1428" stroke-width="2"/>',
+            f'<rect x="{tx + tw - 54}" y="{ty + 38}" width="32" height="50" rx="3" fill="#ffe7a8"/>']
+    # the platform roof: slim iron columns, snow on its edge, the name board
+    out += [path(f'M 250,0 L {w},0 L {w},96 L 250,96 Z', '#1c2444', '#0c1428', 2),
+            path(f'M 246,92 C 300,84 360,100 420,90 C 500,80 560,98 640,88 C 700,82 760,96 {w + 4},88 '
+                 f'L {w + 4},104 C 740,110 640,100 540,108 C 440,114 340,100 246,106 Z', '#f2f6ff', '#9aa8cc', 1.4),
+            line(' '.join(f'M {x},{104} L {x},{horizon + 40}' for x in (300, 760)), 9, '#141a30'),
+            line(' '.join(f'M {x - 2},{104} L {x - 2},{horizon + 40}' for x in (300, 760)), 2, '#4a5580')]
+    out += [line('M 520,104 L 520,122 M 640,104 L 640,122', 2, '#141a30'),
+            f'<rect x="500" y="120" width="160" height="52" rx="4" fill="#f7f4ec" stroke="#141a30" stroke-width="2.4"/>',
+            f'<rect x="500" y="160" width="160" height="12" fill="{C.SIGNATURE}"/>',
+            text(580, 150, '司令部前', 24, '#141a30', 'middle', 'bold'),
+            text(580, 169, 'しれいぶまえ', 10, '#ffffff', 'middle'),
+            path('M 500,120 C 530,112 560,118 580,114 C 610,110 640,118 660,114 L 660,122 L 500,124 Z', '#ffffff')]
+    out += [P.lamp_glow(defs, 760, 150, 120, 110, 'st-lamp', '#ffd79a', 0.5),
+            f'<circle cx="760" cy="130" r="10" fill="#fffbe8" stroke="#141a30" stroke-width="2"/>']
+    return out
+
+
+def platform_rail(w, h, top):
+    """The platform's fence in front of her: white-painted boards under a
+    top rail with snow along it."""
+    out = [f'<rect x="-10" y="{top}" width="{w + 20}" height="{h - top}" fill="#e4e9f5" stroke="#141a30" '
+           f'stroke-width="2"/>',
+           line(' '.join(f'M {x},{top + 14} L {x},{h}' for x in range(26, w, 52)), 2, '#aab4d2'),
+           f'<rect x="-10" y="{top + 14}" width="{w + 20}" height="{h - top}" fill="#8a96c0" opacity="0.18"/>',
+           f'<rect x="-10" y="{top}" width="{w + 20}" height="16" fill="#f4f6fb" stroke="#141a30" stroke-width="2"/>',
+           line(f'M -10,{top + 70} L {w + 10},{top + 70}', 8, '#141a30'),
+           line(f'M -10,{top + 70} L {w + 10},{top + 70}', 4, '#f4f6fb'),
+           path(f'M -10,{top + 2} C 100,{top - 8} 200,{top + 2} 300,{top - 4} C 420,{top - 10} 560,{top + 2} 680,{top - 6} '
+                f'C 730,{top - 8} 780,{top - 2} {w + 10},{top - 4} L {w + 10},{top + 4} L -10,{top + 4} Z',
+                '#ffffff', '#9aa8cc', 1.2)]
+    # a poster of the headquarters' winter festival on the boards
+    out += [f'<rect x="600" y="{top + 26}" width="120" height="90" rx="3" fill="#fdf6e8" stroke="#141a30" '
+            f'stroke-width="1.6" transform="rotate(-2,660,{top + 70})"/>',
+            text(660, top + 56, '冬まつり', 20, C.SIGNATURE_DARK, 'middle', 'bold',
+                 f'transform="rotate(-2,660,{top + 70})"'),
+            path(star_d(660, top + 86, 14, 6), '#e8b640', LINE, 1.0)]
+    return out
+
 
 def charm(x, y, s=1.0):
     """The good-luck charm she sewed: a sky-blue pouch with a star, a knotted
@@ -619,27 +710,14 @@ def page_d():
     figure = [head.back(), g(C.body(defs)), *head.front(),
               charm(107.5, 332, 1.05),
               sleeve_tips(94, 364, 0.95, 1), sleeve_tips(121, 364, 0.95, -1)]
-    horizon = 470
-    out = P.sunset_sky(defs, wdt, hgt, horizon, 170, 'ss1', seed=8)
-    # the corner tower on the right with the headquarters' banner
-    out += [path('M 650,190 L 770,190 L 770,470 L 650,470 Z', '#2b3050', '#1a1d33', 2),
-            path('M 640,170 L 670,170 L 670,190 L 690,190 L 690,170 L 730,170 L 730,190 L 750,190 L 750,170 L 780,170 '
-                 'L 780,200 L 640,200 Z', '#3a3f60', '#1a1d33', 2),
-            line(' '.join(f'M 650,{y} L 770,{y}' for y in range(222, 470, 26)) + ' ' +
-                 ' '.join(f'M {x + (20 if (y // 26) % 2 else 0)},{y} L {x + (20 if (y // 26) % 2 else 0)},{y + 26}'
-                          for y in range(196, 470, 26) for x in range(670, 770, 40)), 1.2, '#1a1d33', 'opacity="0.8"'),
-            line('M 651,196 L 651,470', 3, '#ffb878', 'opacity="0.6"'),
-            line('M 640,171 L 670,171 M 690,171 L 730,171 M 750,171 L 780,171', 2.5, '#ffb878', 'opacity="0.8"'),
-            f'<rect x="700" y="250" width="22" height="40" rx="11" fill="#ffd27a" opacity="0.85"/>',
-            line('M 711,170 L 711,70', 4, '#1a1d33'),
-            path('M 711,74 C 681,66 656,86 621,78 C 606,75 596,80 586,76 L 594,102 L 584,128 '
-                 'C 606,132 626,120 656,128 C 681,134 696,122 711,126 Z', C.SIGNATURE, '#0a1a30', 1.8),
-            path(star_d(660, 102, 13, 5.4), '#e8b640', LINE, 1.0)]
-    out += [g(place(figure, fx, fy, s), extra=P.rim_light(defs, 'd1-rim', dx=4, dy=2))]
-    out += P.rampart(defs, wdt, hgt, 470, 'rp1', merlons=[(-40, 60), (170, 320), (560, 700), (770, 900)])
+    horizon = 430
+    out = snowy_station(defs, wdt, hgt, horizon)
+    out += [g(place(figure, fx, fy, s), extra=P.rim_light(defs, 'd1-rim', '#ffd79a', dx=4, dy=2))]
+    out += platform_rail(wdt, hgt, 470)
+    out += snowfall(wdt, hgt, 120, 77, big=False, avoid=(fx + 40, fy + 60, fx + 200, fy + 260))
     out += [bubble(30, 60, 250, 86, ['また……', '遊んでくれますか……？'], (330, 250), 19, accent=C.SIGNATURE_LIGHT),
             vignette(defs, wdt, hgt, 0.35, 'd1-vig')]
-    return document(wdt, hgt, defs, out, f'{C.NAME}: page D, farewell at sunset')
+    return document(wdt, hgt, defs, out, f'{C.NAME}: page D, farewell on the station platform')
 
 
 PAGES = {

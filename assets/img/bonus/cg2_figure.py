@@ -3,8 +3,10 @@
 The frame is the portrait frame continued downwards (head centred on
 x = 107.5, eyes at y = 178, chin at 240, shoulders about 290), so the head,
 the face parts and the hair are exactly those of chara2.py.  Landmarks of the
-full figure: waist 436, jacket hem 508, shorts hem about 600, knees 800,
-ankles 1108, soles 1174: about six and a half heads.
+full figure: waist 436, jacket hem 508, shorts hem about 600.  Page C draws
+the head at 0.9 of the portrait's and lengthens the torso and the shorts
+(cg2_scenes.page_c): knees about 870, ankles 1108, soles 1176, a little over
+seven heads.
 
 Arms are posed with three points each (shoulder, elbow, wrist); the hand
 drawings of cg2_kit are put at the wrist.
@@ -16,6 +18,7 @@ import math
 
 import chara2 as C
 import face as F
+from bonus_kit import leg_shapes, knee as knee_marks
 
 JACKET, JACKET_SHADE, JACKET_LIGHT = C.JACKET, C.JACKET_SHADE, C.JACKET_LIGHT
 SHIRT = C.SHIRT
@@ -439,47 +442,16 @@ def shorts(hem_l=594, hem_r=594):
     ]
 
 
-# half widths of a leg, outer and inner side: thigh (hip -> knee), shin (knee -> ankle)
-THIGH_OUT = [(0, 32), (0.35, 30), (0.8, 23), (1, 21)]
-THIGH_IN = [(0, 29), (0.5, 25), (1, 19)]
-SHIN_OUT = [(0, 20.5), (0.12, 23.5), (0.3, 25), (0.72, 16), (1, 13)]
-SHIN_IN = [(0, 18.5), (0.2, 20.5), (0.4, 19.5), (0.75, 14), (1, 13)]
-
-
-def _seg(a, b, bow=0.0):
-    """A gently bowed path from a to b (bow > 0 bends to the left of travel)."""
-    (ax, ay), (bx, by) = a, b
-    dx, dy = bx - ax, by - ay
-    ln = math.hypot(dx, dy) or 1.0
-    nx, ny = -dy / ln * bow, dx / ln * bow
-    return (f'M {fmt(ax)},{fmt(ay)} C {fmt(ax + dx / 3 + nx)},{fmt(ay + dy / 3 + ny)} '
-            f'{fmt(ax + dx * 2 / 3 + nx)},{fmt(ay + dy * 2 / 3 + ny)} {fmt(bx)},{fmt(by)}')
-
-
 def leg(hip, knee, ankle, side, ident, defs, sock_at=0.1, shoe_turn=8.0, tiptoe=0.0):
     """One leg from under the shorts to the sole: thigh, knee, the calf in a
     white knee sock, a white sneaker with orange laces.  hip, knee and ankle
     are the centre points of the leg; side -1 is the viewer's left leg, 1 the
     right (its outer side is +side x).  The sock starts `sock_at` of the way
     down the shin; tiptoe lifts the heel (the shoe is drawn shorter)."""
-    o = side
-    # outer side = left of travel for the left leg, right of travel for the right
-    tl, tr = (THIGH_OUT, THIGH_IN) if o < 0 else (THIGH_IN, THIGH_OUT)
-    sl, sr = (SHIN_OUT, SHIN_IN) if o < 0 else (SHIN_IN, SHIN_OUT)
-    thigh_d = _seg(hip, knee, -3 * o)
-    shin_d = _seg(knee, ankle, 2 * o)
-    thigh = tube2(thigh_d, tl, tr)
-    shin = tube2(shin_d, sl, sr)
+    outline, leg_shade, sides = leg_shapes(hip, knee, ankle, side, 1.05)
+    shapes = [outline]
+    shade = [leg_shade]
     kx, ky = knee
-    knee_disc = (f'M {fmt(kx - 19.5)},{fmt(ky)} A 19.5,19.5 0 1 0 {fmt(kx + 19.5)},{fmt(ky)} '
-                 f'A 19.5,19.5 0 1 0 {fmt(kx - 19.5)},{fmt(ky)} Z')
-    shapes = [thigh, knee_disc, shin]
-    # one shade on the viewer's left side of each leg (light from the upper right)
-    sh_side = 1      # left of travel = viewer's left for a leg going down
-    th_prof = tl
-    sn_prof = sl
-    shade = [band2(thigh_d, th_prof, scaled(th_prof, 0.45), sh_side),
-             band2(shin_d, sn_prof, scaled(sn_prof, 0.42), sh_side)]
     clip_leg = f'{ident}-leg'
     defs[clip_leg] = f'<clipPath id="{clip_leg}">' + ''.join(f'<path d="{d}"/>' for d in shapes) + '</clipPath>'
     # the sock: everything of the shin below a line across it
@@ -502,15 +474,12 @@ def leg(hip, knee, ankle, side, ident, defs, sock_at=0.1, shoe_turn=8.0, tiptoe=
     sock = g([g([*[path(d, SOCK) for d in shapes], *[path(d, SOCK_SHADE) for d in shade],
                  line(across(9) + ' ' + across(16), 2.4, C.SIGNATURE),
                  line(top, 2.0, LINE)], extra=f'clip-path="url(#{clip_leg})"'),
-              g([path(d, 'none', LINE, 2.0, 'stroke-linejoin="round"') for d in (shin,)])],
+              g([line(sides, 2.0, LINE, 'stroke-linejoin="round"')])],
              extra=f'clip-path="url(#{clip_sock})"')
-    kl = f'M {fmt(kx - 7)},{fmt(ky - 8)} C {fmt(kx - 3)},{fmt(ky - 3)} {fmt(kx + 3)},{fmt(ky - 3)} {fmt(kx + 7)},{fmt(ky - 8)}'
-    kc = f'M {fmt(kx - 9)},{fmt(ky + 8)} C {fmt(kx - 4)},{fmt(ky + 12)} {fmt(kx + 4)},{fmt(ky + 12)} {fmt(kx + 9)},{fmt(ky + 8)}'
     return [
         merged(shapes, SKIN, 2.0),
         *[path(d, SKIN_SHADE) for d in shade],
-        line(kl, 1.1, SKIN_LINE, 'stroke-linecap="round"'),
-        line(kc, 1.0, SKIN_LINE, 'stroke-linecap="round" opacity="0.7"'),
+        knee_marks(knee, ankle, side),
         sock,
         g(sneaker(ax, side, shoe_turn, ay - 1108, tiptoe)),
     ]

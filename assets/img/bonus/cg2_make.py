@@ -3,6 +3,7 @@
 
     python3 cg2_make.py              (from any directory)
     python3 cg2_make.py cg2A.svg     (only the named pictures)
+    python3 cg2_make.py --out DIR    (write into DIR instead)
 
 The pictures are built in cg2_scenes.py from her portrait parts in ../chara;
 the SVGs are committed and the build only renders them.  Run this again after
@@ -18,12 +19,13 @@ sys.path.insert(0, str(HERE))
 import cg2_scenes  # noqa: E402
 
 
-def main(names):
+def main(names, out=HERE):
     for name, make in cg2_scenes.PAGES.items():
         if names and name not in names:
             continue
-        (HERE / name).write_text(make(), encoding='utf-8')
+        (out / name).write_text(make(), encoding='utf-8')
 
 
 if __name__ == '__main__':
-    main(set(sys.argv[1:]))
+    from make_bonus import command_line
+    main(*command_line(sys.argv[1:]))

@@ -424,7 +424,7 @@ def sports_bag(x, y, s=1.0):
             f'<circle cx="{fmt(x + 24 * s)}" cy="{fmt(y - 26 * s)}" r="{fmt(4 * s)}" fill="{BRASS}" stroke="{LINE}" stroke-width="1"/>']
 
 
-# ---- the rampart at sunset ------------------------------------------------------------
+# ---- the evening sky ----------------------------------------------------------------
 
 def sunset_sky(defs, w, horizon, sun_x, ident='cg2-ss', seed=4, sun_y=None):
     """An evening sky over the plain: navy above, violet, then orange and gold
@@ -457,69 +457,76 @@ def sunset_sky(defs, w, horizon, sun_x, ident='cg2-ss', seed=4, sun_y=None):
     return out
 
 
-def plain(defs, w, horizon, h, ident='cg2-plain'):
-    """The plain below the rampart, hazy hills and the distant road."""
-    defs[ident] = lin_grad(ident, [(0, '#7a4a6a'), (1, '#3a2a4a')])
-    return [path(f'M 0,{fmt(horizon)} C 120,{fmt(horizon - 12)} 260,{fmt(horizon - 4)} 380,{fmt(horizon - 10)} '
-                 f'C 520,{fmt(horizon - 18)} 660,{fmt(horizon - 6)} {w},{fmt(horizon - 12)} L {w},{h} L 0,{h} Z',
-                 f'url(#{ident})'),
-            path(f'M 0,{fmt(horizon + 20)} C 200,{fmt(horizon + 8)} 400,{fmt(horizon + 26)} {w},{fmt(horizon + 12)}',
-                 'none', '#c97a6a', 2, 'opacity="0.5"')]
+# ---- the seaside at dusk ----------------------------------------------------------------
 
-
-def parapet(defs, w, top, bottom, ident='cg2-pp', merlon_w=92, gap=44, x0=-20, lit='#f3b27a'):
-    """The crenellated stone parapet of the rampart, seen from the wall walk:
-    merlons against the sky, stones with their joints, the top edges lit by
-    the setting sun."""
-    defs[ident] = lin_grad(ident, [(0, '#5a5a7a'), (1, '#33364e')])
-    mh = 46
-    out = []
-    x = x0
-    d = f'M {fmt(x0)},{fmt(bottom)} L {fmt(x0)},{fmt(top)}'
-    while x < w + merlon_w:
-        d += f' L {fmt(x + merlon_w)},{fmt(top)} L {fmt(x + merlon_w)},{fmt(top + mh)} L {fmt(x + merlon_w + gap)},{fmt(top + mh)} L {fmt(x + merlon_w + gap)},{fmt(top)}'
-        x += merlon_w + gap
-    d += f' L {fmt(x)},{fmt(bottom)} Z'
-    out.append(outlined(d, f'url(#{ident})', 2, '#1a1a2a'))
-    joints = []
-    for k, yy in enumerate(range(int(top + 16), int(bottom), 22)):
-        joints.append(f'M {fmt(x0)},{yy} L {fmt(x)},{yy}')
-    r = rng(7)
-    for k, yy in enumerate(range(int(top), int(bottom), 22)):
-        xx = x0 + (k % 2) * 30
-        while xx < x:
-            if not (yy < top + mh and ((xx - x0) % (merlon_w + gap)) > merlon_w):
-                joints.append(f'M {fmt(xx)},{yy} L {fmt(xx)},{yy + 22}')
-            xx += 56 + r() * 10
-    out.append(path(' '.join(joints), 'none', '#25283c', 1.4, 'opacity="0.8"'))
-    # the sunlit tops
-    x = x0
-    tops = []
-    while x < w + merlon_w:
-        tops.append(f'M {fmt(x + 2)},{fmt(top + 2)} L {fmt(x + merlon_w - 2)},{fmt(top + 2)}')
-        tops.append(f'M {fmt(x + merlon_w + 2)},{fmt(top + mh + 2)} L {fmt(x + merlon_w + gap - 2)},{fmt(top + mh + 2)}')
-        x += merlon_w + gap
-    out.append(path(' '.join(tops), 'none', lit, 3, 'stroke-linecap="round"'))
+def sea(defs, w, horizon, h, sun_x, ident='cg2-sea', seed=9):
+    """The sea below an evening sky: deep violet-blue, the sun's glittering
+    road across it, rows of small lit wave crests, a far headland."""
+    defs[ident] = lin_grad(ident, [(0, '#6a4a82'), (0.35, '#3a3a72'), (1, '#1a2450')])
+    out = [f'<rect x="0" y="{fmt(horizon)}" width="{w}" height="{fmt(h - horizon)}" fill="url(#{ident})"/>',
+           path(f'M {w - 260},{fmt(horizon + 1)} C {w - 220},{fmt(horizon - 16)} {w - 160},{fmt(horizon - 22)} '
+                f'{w - 110},{fmt(horizon - 14)} C {w - 70},{fmt(horizon - 8)} {w - 30},{fmt(horizon - 12)} {w},{fmt(horizon - 10)} '
+                f'L {w},{fmt(horizon + 1)} Z', '#3a2a4e')]
+    r = rng(seed)
+    for k in range(14):
+        y = horizon + 5 + k * k * 0.9 + k * 3
+        if y > h:
+            break
+        hw = 18 + k * 10
+        out.append(line(f'M {fmt(sun_x - hw)},{fmt(y)} L {fmt(sun_x + hw)},{fmt(y)}', 1.6 + k * 0.25, '#ffd79a',
+                        f'stroke-linecap="round" stroke-dasharray="{fmt(10 + k * 3)} {fmt(6 + k * 2)}" '
+                        f'opacity="{fmt(max(0.85 - k * 0.05, 0.2))}"'))
+    for _ in range(40):
+        x = r() * w
+        t = r()
+        y = horizon + 8 + t * t * (h - horizon - 8)
+        ln = 8 + t * 26
+        out.append(line(f'M {fmt(x - ln / 2)},{fmt(y)} Q {fmt(x)},{fmt(y - 2 - t * 3)} {fmt(x + ln / 2)},{fmt(y)}',
+                        1.2 + t, '#c8a8d8', 'stroke-linecap="round" opacity="0.55"'))
     return out
 
 
-def wall_walk(defs, w, top, h, ident='cg2-walk'):
-    """The stone floor of the wall walk in front of the parapet."""
-    defs[ident] = lin_grad(ident, [(0, '#4a4660'), (1, '#2a2840')])
+def lighthouse(x, y, s=1.0):
+    """A small lighthouse on the headland, its lamp just lit."""
+    body = 'M -9,0 L -6,-58 L 6,-58 L 9,0 Z'
+    return [g([f'<ellipse cx="0" cy="-66" rx="60" ry="18" fill="#fff2c0" opacity="0.25"/>',
+               path('M 0,-66 L 90,-80 L 90,-52 Z', '#fff2c0', extra='opacity="0.22"'),
+               outlined(body, '#f4f0f0', 1.4, '#2a2040'),
+               path('M -8,-14 L 8,-14 L 8.5,-6 L -8.5,-6 Z M -7,-38 L 7,-38 L 7.4,-30 L -7.4,-30 Z', C.SIGNATURE),
+               outlined('M -8,-58 L 8,-58 L 8,-70 L -8,-70 Z', '#fff2c0', 1.2, '#2a2040'),
+               outlined('M -10,-70 L 10,-70 L 0,-80 Z', '#2a2040', 1.2, '#2a2040'),
+               line('M -11,-58 L 11,-58', 2.4, '#2a2040')],
+              extra=f'transform="translate({fmt(x)},{fmt(y)}) scale({fmt(s)})"')]
+
+
+def seawall(defs, w, top, bottom, ident='cg2-seawall'):
+    """The promenade's railing above the seawall: white posts, two rails,
+    their tops lit by the low sun, the sea showing between the rails."""
+    out = []
+    posts = ' '.join(f'M {x},{fmt(top)} L {x},{fmt(bottom)}' for x in range(30, w, 120))
+    rails = f'M -10,{fmt(top + 4)} L {w + 10},{fmt(top + 4)} M -10,{fmt(top + (bottom - top) * 0.5)} L {w + 10},{fmt(top + (bottom - top) * 0.5)}'
+    out += [line(posts, 11, '#2a2040', 'stroke-linecap="round"'), line(posts, 6.5, '#e8e4ee', 'stroke-linecap="round"'),
+            line(rails, 9, '#2a2040', 'stroke-linecap="round"'), line(rails, 5, '#e8e4ee', 'stroke-linecap="round"'),
+            line(f'M -10,{fmt(top + 2.5)} L {w + 10},{fmt(top + 2.5)}', 1.6, '#ffc890', 'opacity="0.9"')]
+    # a life ring on one post
+    out += [f'<circle cx="270" cy="{fmt(top + 34)}" r="17" fill="none" stroke="#2a2040" stroke-width="12"/>',
+            f'<circle cx="270" cy="{fmt(top + 34)}" r="17" fill="none" stroke="{C.SIGNATURE}" stroke-width="8"/>',
+            f'<circle cx="270" cy="{fmt(top + 34)}" r="17" fill="none" stroke="#ffffff" stroke-width="8" '
+            f'stroke-dasharray="13.35 13.35"/>']
+    return out
+
+
+def promenade(defs, w, top, h, ident='cg2-prom'):
+    """The promenade's boards in front of the railing, warm in the last light."""
+    defs[ident] = lin_grad(ident, [(0, '#8a5a5a'), (1, '#4a3040')])
     out = [f'<rect x="0" y="{fmt(top)}" width="{w}" height="{fmt(h - top)}" fill="url(#{ident})"/>']
     rows = []
-    y, k = top + 12, 0
+    y = top + 10
     while y < h:
         rows.append(f'M 0,{fmt(y)} L {w},{fmt(y)}')
-        step = 60 + (y - top) * 0.8
-        xx = (k % 2) * step / 2
-        while xx < w:
-            rows.append(f'M {fmt(xx)},{fmt(y)} L {fmt(xx - 4)},{fmt(y + 12 + (y - top) * 0.35)}')
-            xx += step
-        y += 12 + (y - top) * 0.35
-        k += 1
-    out.append(path(' '.join(rows), 'none', '#1e1c30', 1.4, 'opacity="0.8"'))
-    out.append(f'<rect x="0" y="{fmt(top)}" width="{w}" height="6" fill="#000" opacity="0.25"/>')
+        y += 10 + (y - top) * 0.3
+    out += [path(' '.join(rows), 'none', '#3a2434', 1.4, 'opacity="0.7"'),
+            f'<rect x="0" y="{fmt(top)}" width="{w}" height="6" fill="#000" opacity="0.25"/>']
     return out
 
 

@@ -3,8 +3,8 @@
 The story: A, she bursts into the briefing room and teases the player;
 B, a break at the training ground, where she splits an ice pop with the
 player; C, beaten at tactics, she challenges the player to a race on the
-floodlit track (the second picture: あっかんべー); D, farewell on the rampart
-at sunset, waving.
+floodlit track (the second picture: あっかんべー); D, farewell on the seaside
+promenade at dusk, waving.
 """
 from cg2_kit import (CX, WHITE, BRASS_DARK, fmt, path, outlined, line, g, lin_grad, rad_grad, place,
                      bubble, shout, sparkle, speed_lines, vignette, document, thumbnail, rng, hand_open,
@@ -12,6 +12,7 @@ from cg2_kit import (CX, WHITE, BRASS_DARK, fmt, path, outlined, line, g, lin_gr
 from cg2_figure import (Head, torso, arm, bare_arm, tshirt, towel, tied_jacket_back, tied_jacket_front,
                         shorts, leg, shadow, eye_pulled, mouth_big_grin, mouth_tongue_out, mouth_cat,
                         tear_corner)
+from bonus_kit import NECK_BASE, about, stretched
 import cg2_places as P
 import chara2 as C
 
@@ -127,15 +128,19 @@ def page_c():
     s = 0.97
     fx, fy = 266, 14
     head = Head(defs, 'grin', tilt=-4)
-    legs = [g(leg((80, 592), (76, 806), (70, 1104), -1, 'c2c-l', defs, shoe_turn=10)),
-            g(leg((135, 592), (128, 800), (162, 1088), 1, 'c2c-r', defs, shoe_turn=18, tiptoe=0.5))]
+    # she stands on her right leg (the viewer's left), the other on tiptoe
+    legs = [g(leg((80, 626), (84, 870), (92, 1108), -1, 'c2c-l', defs, shoe_turn=10)),
+            g(leg((136, 626), (142, 862), (174, 1092), 1, 'c2c-r', defs, shoe_turn=18, tiptoe=0.5))]
     # her left hand up in a V sign beside her face, her right on her hip
     v_arm = arm((168, 298), (216, 368), (196, 262), hand_v(), stripe=-1, band=True, hand_s=1.15)
-    hip_arm, hip_hand = arm((47, 298), (-14, 388), (40, 446), hand_back_flat(), stripe=1, hand_s=1.0,
+    hip_arm, hip_hand = arm((47, 298), (-16, 404), (38, 474), hand_back_flat(), stripe=1, hand_s=1.0,
                             hand_ang=128, flip=True, split=True)
-    lean = dict(r=-2.5, pivot=(107.5, 560))
-    figure = [place(head.back(), **lean), *legs, g(shorts()),
-              place([g(hip_hand), g(torso(defs)), g(hip_arm), *head.front(), g(v_arm)], **lean)]
+    lean = dict(r=-2.5, pivot=(107.5, 600))
+    # the torso lengthened below the badge, the shorts lowered with it
+    body = stretched(torso(defs), 350, 1.2, 'c2c-torso', defs)
+    low = place(about(shorts(), 1, CX, 496, 1.1), 0, 32)
+    figure = [place(about(head.back(), 0.9, *NECK_BASE), **lean), *legs, low,
+              place([g(hip_hand), body, g(hip_arm), about(head.front(), 0.9, *NECK_BASE), g(v_arm)], **lean)]
 
     horizon = 820
     out = P.night_sky(defs, wdt, horizon + 10)
@@ -167,7 +172,7 @@ def page_c():
     return document(wdt, hgt, defs, out, f'{C.NAME}: page C, the challenge on the track')
 
 
-# ---- page D: farewell on the rampart -------------------------------------------------------
+# ---- page D: farewell on the seaside promenade -------------------------------------------------------
 
 def page_d():
     defs = {}
@@ -180,18 +185,18 @@ def page_d():
     thumb = arm((47, 298), (24, 410), (82, 372), hand_thumb_up(), hand_ang=-6, stripe=1, band=True,
                 hand_s=1.1, flip=True)
     figure = [head.back(), g(shorts()), g(torso(defs)), *head.front(), g(thumb), g(wave)]
-    horizon = 430
-    out = P.sunset_sky(defs, wdt, horizon, 600, sun_y=372)
-    out += P.plain(defs, wdt, horizon, hgt)
-    out += P.clock_tower(742, 398, 0.5, '#2a2040')
-    out += P.parapet(defs, wdt, 392, 486)
-    out += P.flag_pole(46, 150, 400, C.SIGNATURE, C.SIGNATURE_DARK)
-    out += P.wall_walk(defs, wdt, 486, hgt)
+    horizon = 400
+    out = P.sunset_sky(defs, wdt, horizon, 600, sun_y=392)
+    out += P.sea(defs, wdt, horizon, hgt, 600)
+    out += P.lighthouse(730, horizon - 14, 0.8)
+    out += P.flag_pole(46, 150, 420, C.SIGNATURE, C.SIGNATURE_DARK)
+    out += P.seawall(defs, wdt, 424, 500)
+    out += P.promenade(defs, wdt, 500, hgt)
     out += [shadow(fx + 108 * s, 590, 150, 14, 0.3), place(figure, fx, fy, s)]
     out += [bubble(496, 168, 280, 96, ['楽しかったよ、司令官！', '次は負けないからね。', 'また遊ぼうね！'], (392, 196), 18,
                    accent=C.SIGNATURE_LIGHT),
             vignette(defs, wdt, hgt, 0.3, 'c2d-vig')]
-    return document(wdt, hgt, defs, out, f'{C.NAME}: page D, farewell on the rampart')
+    return document(wdt, hgt, defs, out, f'{C.NAME}: page D, farewell by the sea at dusk')
 
 
 PAGES = {

@@ -4,6 +4,8 @@ and their page C thumbnails) in this folder.
 
     python3 make_bonus.py            (from any directory)
     python3 make_bonus.py cg0A.svg   (only the named pictures)
+    python3 make_bonus.py --out DIR  (write into DIR instead: the test suite
+                                      compares that with the committed SVGs)
 
 Each character's pages come from her own module cg<N>_scenes.py (a dict
 PAGES of file name -> function returning the SVG text, and THUMBS for the
@@ -25,18 +27,28 @@ import bonus_kit  # noqa: E402  (sets up the path to ../chara)
 MODULES = ['cg0_scenes', 'cg1_scenes']
 
 
-def main(names):
+def main(names, out=HERE):
     for mod_name in MODULES:
         mod = importlib.import_module(mod_name)
         for name, make in mod.PAGES.items():
             if names and name not in names:
                 continue
-            (HERE / name).write_text(make(), encoding='utf-8')
+            (out / name).write_text(make(), encoding='utf-8')
         for name, args in getattr(mod, 'THUMBS', {}).items():
             if names and name not in names:
                 continue
-            (HERE / name).write_text(bonus_kit.thumbnail(*args), encoding='utf-8')
+            (out / name).write_text(bonus_kit.thumbnail(*args), encoding='utf-8')
+
+
+def command_line(argv):
+    args = list(argv)
+    out = HERE
+    if '--out' in args:
+        i = args.index('--out')
+        out = pathlib.Path(args[i + 1])
+        del args[i:i + 2]
+    return set(args), out
 
 
 if __name__ == '__main__':
-    main(set(sys.argv[1:]))
+    main(*command_line(sys.argv[1:]))

@@ -13,6 +13,7 @@ MAP_GREEN = '#6f9a52'
 MAP_GREEN_DARK = '#557d3d'
 MAP_SAND = '#c9b68a'
 MAP_SAND_DARK = '#a8956a'
+C1_SKY = '#3f9ee0'             # the blue of the plans' stamps
 
 
 def lamp_glow(defs, x, y, rx, ry, ident, colour='#ffd79a', strength=0.42):
@@ -37,77 +38,6 @@ def pendant_lamp(x, y_cord_end, w=70):
              'none', BRASS_LIGHT, 2.2, 'stroke-linecap="round" opacity="0.8"'),
         line(f'M {fmt(x - w * 0.5)},{fmt(y_cord_end + h)} L {fmt(x + w * 0.5)},{fmt(y_cord_end + h)}', 2.4, BRASS),
     ]
-
-
-def panel_wall(defs, w, h, top='#1d3262', mid=NAVY, bottom=NAVY_DEEP, ident='wall', seams=160, rail=None):
-    """A wall of navy panels with thin brass trim."""
-    defs[ident] = lin_grad(ident, [(0, top), (0.6, mid), (1, bottom)])
-    out = [f'<rect width="{w}" height="{h}" fill="url(#{ident})"/>']
-    seam = ' '.join(f'M {x},0 L {x},{h}' for x in range(seams // 2, w, seams))
-    out.append(path(seam, 'none', '#0a1428', 3))
-    out.append(path(' '.join(f'M {x + 2},0 L {x + 2},{h}' for x in range(seams // 2, w, seams)),
-                    'none', '#3a5288', 1, 'opacity="0.5"'))
-    out.append(f'<rect x="0" y="0" width="{w}" height="34" fill="#0a1226"/>')
-    out.append(line(f'M 0,34 L {w},34', 2.5, BRASS))
-    out.append(line(f'M 0,39 L {w},39', 1, BRASS_DARK))
-    if rail:
-        out.append(f'<rect x="0" y="{rail}" width="{w}" height="{h - rail}" fill="#0c1731" opacity="0.8"/>')
-        out.append(line(f'M 0,{rail} L {w},{rail}', 3, BRASS))
-        out.append(line(f'M 0,{rail + 5} L {w},{rail + 5}', 1, BRASS_DARK))
-    return out
-
-
-def tactical_screen(defs, x, y, w, h, ident='screen'):
-    """A wall screen showing the two maps of the battle with a few markers."""
-    defs[ident] = lin_grad(ident, [(0, '#0e2f3e'), (1, '#081a26')])
-    defs[ident + '-glow'] = rad_grad(ident + '-glow', [(0, '#7fe0ff', 0.25), (1, '#7fe0ff', 0)])
-    pad = 12
-    mw = w - 2 * pad
-    mh = (h - 3 * pad - 14) / 2
-    cols, rows = 19, 9
-    cw, rh = mw / cols, mh / rows
-    out = [
-        f'<rect x="{fmt(x - 8)}" y="{fmt(y - 8)}" width="{fmt(w + 16)}" height="{fmt(h + 16)}" rx="4" '
-        f'fill="#0a1226" stroke="{BRASS}" stroke-width="2.5"/>',
-        f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" fill="url(#{ident})" '
-        f'stroke="{BRASS_DARK}" stroke-width="1"/>',
-    ]
-    for k, (col, dark) in enumerate([(MAP_SAND, MAP_SAND_DARK), (MAP_GREEN, MAP_GREEN_DARK)]):
-        my = y + pad + 14 + k * (mh + pad)
-        out.append(f'<rect x="{fmt(x + pad)}" y="{fmt(my)}" width="{fmt(mw)}" height="{fmt(mh)}" '
-                   f'fill="{col}" opacity="0.55"/>')
-        # a few features: dunes on the computer's map, a road on the player's
-        if k == 0:
-            out.append(path(f'M {fmt(x + pad)},{fmt(my + mh * 0.7)} C {fmt(x + pad + mw * 0.3)},{fmt(my + mh * 0.4)} '
-                            f'{fmt(x + pad + mw * 0.6)},{fmt(my + mh * 0.9)} {fmt(x + pad + mw)},{fmt(my + mh * 0.5)}',
-                            'none', dark, 3, 'opacity="0.7"'))
-        else:
-            out.append(path(f'M {fmt(x + pad)},{fmt(my + mh * 0.55)} L {fmt(x + pad + mw)},{fmt(my + mh * 0.45)}',
-                            'none', '#c9b68a', 2.5, 'opacity="0.7"'))
-        grid = ' '.join([f'M {fmt(x + pad + i * cw)},{fmt(my)} L {fmt(x + pad + i * cw)},{fmt(my + mh)}'
-                         for i in range(cols + 1)] +
-                        [f'M {fmt(x + pad)},{fmt(my + j * rh)} L {fmt(x + pad + mw)},{fmt(my + j * rh)}'
-                         for j in range(rows + 1)])
-        out.append(path(grid, 'none', '#bff4ff', 0.6, 'opacity="0.55"'))
-        marks = [(3, 2), (7, 5), (12, 1), (15, 6), (9, 7)] if k == 0 else [(4, 4), (10, 2), (16, 5)]
-        for i, (c, r) in enumerate(marks):
-            cx, cy = x + pad + (c + 0.5) * cw, my + (r + 0.5) * rh
-            s = min(cw, rh) * 0.32
-            if (i + k) % 2 == 0:
-                out.append(line(f'M {fmt(cx - s)},{fmt(cy - s)} L {fmt(cx + s)},{fmt(cy + s)} '
-                                f'M {fmt(cx + s)},{fmt(cy - s)} L {fmt(cx - s)},{fmt(cy + s)}', 1.4, WHITE,
-                                'stroke-linecap="round"'))
-            else:
-                out.append(path(f'M {fmt(cx)},{fmt(cy - s)} L {fmt(cx + s)},{fmt(cy + s * 0.8)} '
-                                f'L {fmt(cx - s)},{fmt(cy + s * 0.8)} Z', '#ff6f8a'))
-    out.append(text(x + pad, y + pad + 9, 'TACTICAL MAP  19 × 9', 9, '#9fe6ff', extra='letter-spacing="1"'))
-    out.append(f'<circle cx="{fmt(x + w - pad - 4)}" cy="{fmt(y + pad + 5)}" r="3" fill="#ff5a6a"/>')
-    # scan line sheen over the glass
-    out.append(path(f'M {fmt(x)},{fmt(y)} L {fmt(x + w * 0.45)},{fmt(y)} L {fmt(x + w * 0.2)},{fmt(y + h)} '
-                    f'L {fmt(x)},{fmt(y + h)} Z', WHITE, extra='opacity="0.05"'))
-    out.append(f'<ellipse cx="{fmt(x + w / 2)}" cy="{fmt(y + h / 2)}" rx="{fmt(w * 0.75)}" ry="{fmt(h * 0.8)}" '
-               f'fill="url(#{ident}-glow)"/>')
-    return out
 
 
 def night_window(defs, x, y, w, h, ident='win', moon=True, seed=7):
@@ -209,20 +139,183 @@ def unit_piece(x, y, colour, s=1.0, kind='tank'):
             f'<path d="M {fmt(x - 6 * s)},{fmt(y - 22 * s)} L {fmt(x + 1 * s)},{fmt(y - 20 * s)} L {fmt(x - 6 * s)},{fmt(y - 18 * s)} Z" fill="#ff5a6a"/>']
 
 
-def briefing_room(defs, w=800, h=600, seed=7):
-    """The briefing room at night: panel wall, the tactical wall screen on the
-    left, an arched window on the right, two pendant lamps."""
-    out = panel_wall(defs, w, h, rail=410)
-    out += tactical_screen(defs, 36, 96, 270, 230)
-    out += night_window(defs, 600, 70, 170, 320, 'br-win', seed=seed)
-    # a wall clock between screen and figure, and a small brass plaque
-    out += [f'<circle cx="345" cy="92" r="22" fill="#f4ecd8" stroke="{BRASS}" stroke-width="3"/>',
-            line('M 345,92 L 345,77 M 345,92 L 356,97', 2, LINE, 'stroke-linecap="round"'),
-            f'<circle cx="345" cy="92" r="2" fill="{LINE}"/>']
-    for x in (170, 690):
-        out.append(lamp_glow(defs, x, 120, 230, 190, f'br-glow-{x}'))
-    for x in (170, 690):
-        out += pendant_lamp(x, 46, 74)
+def _curtain(x, y, w, h, side, colour='#9c1f33', dark='#5a0c1a', light='#d84a5e'):
+    """A heavy velvet curtain drawn back to one side of a window (side -1:
+    the curtain hangs on the left of the window), held by a gold tieback."""
+    o = side
+    tie_y = y + h * 0.58
+    d = (f'M {fmt(x)},{fmt(y)} L {fmt(x + w * o)},{fmt(y)} C {fmt(x + w * 0.9 * o)},{fmt(y + h * 0.3)} '
+         f'{fmt(x + w * 0.45 * o)},{fmt(tie_y - 20)} {fmt(x + w * 0.35 * o)},{fmt(tie_y)} '
+         f'C {fmt(x + w * 0.55 * o)},{fmt(tie_y + 40)} {fmt(x + w * 0.75 * o)},{fmt(y + h * 0.85)} '
+         f'{fmt(x + w * 0.8 * o)},{fmt(y + h)} L {fmt(x)},{fmt(y + h)} Z')
+    folds = ' '.join(f'M {fmt(x + w * f * o)},{fmt(y + 4)} C {fmt(x + w * f * 0.8 * o)},{fmt(y + h * 0.3)} '
+                     f'{fmt(x + w * f * 0.4 * o)},{fmt(tie_y - 10)} {fmt(x + w * f * 0.3 * o)},{fmt(tie_y)} '
+                     f'C {fmt(x + w * f * 0.5 * o)},{fmt(tie_y + 40)} {fmt(x + w * f * 0.6 * o)},{fmt(y + h * 0.85)} '
+                     f'{fmt(x + w * f * 0.65 * o)},{fmt(y + h)}' for f in (0.3, 0.55, 0.8))
+    return [outlined(d, colour, 2.0, '#2a0710', 'stroke-linejoin="round"'),
+            line(folds, 5, dark, 'stroke-linecap="round" opacity="0.7"'),
+            line(folds, 1.6, light, 'stroke-linecap="round" opacity="0.5" transform="translate(4,0)"'),
+            f'<ellipse cx="{fmt(x + w * 0.35 * o)}" cy="{fmt(tie_y)}" rx="{fmt(w * 0.32)}" ry="6" '
+            f'fill="{BRASS}" stroke="#2a1e10" stroke-width="1.4"/>',
+            line(f'M {fmt(x + w * 0.35 * o)},{fmt(tie_y + 5)} L {fmt(x + w * 0.35 * o - 4 * o)},{fmt(tie_y + 34)}',
+                 3, BRASS_DARK, 'stroke-linecap="round"')]
+
+
+def chandelier(defs, x, y, w, ident):
+    """A small brass and crystal chandelier with candle lights."""
+    out = [lamp_glow(defs, x, y + 40, w * 2.6, w * 1.9, ident, '#ffe2a8', 0.5),
+           line(f'M {fmt(x)},0 L {fmt(x)},{fmt(y)}', 2.4, '#2a1e10'),
+           f'<ellipse cx="{fmt(x)}" cy="{fmt(y + 34)}" rx="{fmt(w * 0.5)}" ry="{fmt(w * 0.13)}" fill="none" '
+           f'stroke="{BRASS}" stroke-width="4"/>',
+           outlined(f'M {fmt(x - 8)},{fmt(y)} L {fmt(x + 8)},{fmt(y)} L {fmt(x + 5)},{fmt(y + 44)} '
+                    f'C {fmt(x + 4)},{fmt(y + 54)} {fmt(x - 4)},{fmt(y + 54)} {fmt(x - 5)},{fmt(y + 44)} Z',
+                    BRASS_DARK, 1.4, '#2a1e10')]
+    for k in range(7):
+        a = math.pi * k / 6
+        cx = x - w * 0.5 * math.cos(a)
+        cy = y + 34 + w * 0.13 * math.sin(a) * 0.9
+        out += [f'<rect x="{fmt(cx - 2.5)}" y="{fmt(cy - 16)}" width="5" height="16" fill="#fff6e0" '
+                f'stroke="#b09060" stroke-width="0.8"/>',
+                f'<circle cx="{fmt(cx)}" cy="{fmt(cy - 20)}" r="6" fill="#ffd27a" opacity="0.5"/>',
+                f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy - 20)}" rx="2" ry="3.6" fill="#fff4c8"/>',
+                line(f'M {fmt(cx)},{fmt(cy + 1)} L {fmt(cx)},{fmt(cy + 12)}', 1, '#cfe8ff', 'opacity="0.8"'),
+                f'<circle cx="{fmt(cx)}" cy="{fmt(cy + 14)}" r="2.2" fill="#e8f6ff" opacity="0.9"/>']
+    return out
+
+
+def officers_salon(defs, w=800, h=600, seed=7):
+    """The officers' salon of her family's wing of the headquarters: crimson
+    damask walls, an ivory cornice and pilasters picked out in gold, a gilt
+    frame with a painting of the family's castle, a tall window with velvet
+    curtains, a chandelier."""
+    defs['sa-wall'] = lin_grad('sa-wall', [(0, '#6a1a2c'), (0.6, '#4e1222'), (1, '#300a14')])
+    defs['sa-damask'] = ('<pattern id="sa-damask" width="46" height="58" patternUnits="userSpaceOnUse">'
+                         + path('M 23,6 C 30,14 34,22 23,29 C 12,22 16,14 23,6 Z M 23,29 C 34,34 36,46 23,52 '
+                                'C 10,46 12,34 23,29 Z M 0,29 C 6,26 8,20 4,14 M 46,29 C 40,26 38,20 42,14',
+                                '#e8b640', extra='opacity="0.14"')
+                         + '</pattern>')
+    out = [f'<rect width="{w}" height="{h}" fill="url(#sa-wall)"/>',
+           f'<rect width="{w}" height="{h}" fill="url(#sa-damask)"/>']
+    # cornice and ceiling
+    out += [f'<rect x="0" y="0" width="{w}" height="30" fill="#efe4cc"/>',
+            f'<rect x="0" y="30" width="{w}" height="8" fill="#d8c7a0"/>',
+            line(f'M 0,38 L {w},38', 3, BRASS), line(f'M 0,26 L {w},26', 1.2, BRASS_DARK),
+            line(' '.join(f'M {x},30 L {x},38' for x in range(6, w, 14)), 4, '#c2ad82')]
+    # ivory pilasters with gilt capitals
+    for x in (18, 330, 560, 786):
+        out += [f'<rect x="{x - 12}" y="38" width="24" height="{h - 38}" fill="#efe4cc" stroke="#8a6a3a" '
+                f'stroke-width="1.2"/>',
+                f'<rect x="{x - 6}" y="60" width="12" height="{h - 80}" fill="none" stroke="{BRASS}" '
+                f'stroke-width="1.2" opacity="0.8"/>',
+                f'<rect x="{x - 16}" y="38" width="32" height="12" fill="{BRASS}" stroke="#2a1e10" '
+                f'stroke-width="1"/>']
+    # the painting of the family castle in a gilt frame
+    px, py, pw, ph = 52, 86, 250, 200
+    defs['sa-paint'] = lin_grad('sa-paint', [(0, '#f6c98a'), (0.55, '#e88a6a'), (1, '#6a4a6a')])
+    out += [f'<rect x="{px - 14}" y="{py - 14}" width="{pw + 28}" height="{ph + 28}" fill="{BRASS}" '
+            f'stroke="#2a1e10" stroke-width="2"/>',
+            f'<rect x="{px - 7}" y="{py - 7}" width="{pw + 14}" height="{ph + 14}" fill="none" '
+            f'stroke="{BRASS_LIGHT}" stroke-width="2" opacity="0.8"/>',
+            f'<rect x="{px}" y="{py}" width="{pw}" height="{ph}" fill="url(#sa-paint)"/>',
+            path(f'M {px},{py + 150} C {px + 60},{py + 120} {px + 140},{py + 140} {px + pw},{py + 118} '
+                 f'L {px + pw},{py + ph} L {px},{py + ph} Z', '#4a5a3a'),
+            path(f'M {px + 120},{py + 136} L {px + 120},{py + 76} L {px + 112},{py + 76} L {px + 112},{py + 64} '
+                 f'L {px + 122},{py + 64} L {px + 122},{py + 70} L {px + 130},{py + 70} L {px + 130},{py + 56} '
+                 f'L {px + 138},{py + 48} L {px + 146},{py + 56} L {px + 146},{py + 70} L {px + 154},{py + 70} '
+                 f'L {px + 154},{py + 64} L {px + 164},{py + 64} L {px + 164},{py + 76} L {px + 156},{py + 76} '
+                 f'L {px + 156},{py + 134} Z', '#5a3a4a', '#3a2030', 1.2),
+            f'<circle cx="{px + 200}" cy="{py + 60}" r="18" fill="#fff0c0" opacity="0.8"/>',
+            line(f'M {px + 138},{py + 48} L {px + 138},{py + 30}', 1.4, '#3a2030'),
+            path(f'M {px + 138},{py + 30} L {px + 152},{py + 34} L {px + 138},{py + 38} Z', '#c8283f'),
+            f'<rect x="{px + pw / 2 - 30}" y="{py + ph + 16}" width="60" height="12" rx="2" fill="{BRASS}" '
+            f'stroke="#2a1e10" stroke-width="1"/>']
+    # the tall window with its curtains drawn back
+    out += night_window(defs, 604, 70, 160, 330, 'sa-win', seed=seed)
+    out += _curtain(584, 46, 70, 370, 1)
+    out += _curtain(784, 46, 70, 370, -1)
+    out += [f'<rect x="570" y="40" width="230" height="14" rx="3" fill="{BRASS}" stroke="#2a1e10" stroke-width="1.4"/>']
+    # the dado rail and the panelled wainscot
+    out += [f'<rect x="0" y="410" width="{w}" height="{h - 410}" fill="#efe4cc"/>',
+            line(f'M 0,410 L {w},410', 5, BRASS), line(f'M 0,417 L {w},417', 1.4, BRASS_DARK)]
+    out += [f'<rect x="{x}" y="428" width="120" height="{h - 440}" fill="none" stroke="#c2ad82" stroke-width="2"/>'
+            for x in range(20, w, 150)]
+    out += chandelier(defs, 177, 8, 76, 'sa-glow')
+    return out
+
+
+def plans_room(defs, w=800, h=600, seed=13):
+    """Her own small briefing room: warm wood panelling instead of the navy
+    of the big one, a shelf of binders and rolled-up plans, a cork board
+    covered in her pinned plans and notes tied together with red string, a
+    round window onto the falling snow, a lamp with a warm shade."""
+    defs['pr-wall'] = lin_grad('pr-wall', [(0, '#8a5a3a'), (0.6, '#6a4228'), (1, '#4a2c1a')])
+    out = [f'<rect width="{w}" height="{h}" fill="url(#pr-wall)"/>',
+           line(' '.join(f'M {x},0 L {x},{h}' for x in range(40, w, 80)), 2, '#4a2c1a', 'opacity="0.6"'),
+           line(' '.join(f'M {x + 2},0 L {x + 2},{h}' for x in range(40, w, 80)), 1, '#a8754c', 'opacity="0.5"'),
+           f'<rect x="0" y="0" width="{w}" height="30" fill="#3a2216"/>',
+           line(f'M 0,30 L {w},30', 3, BRASS), line(f'M 0,410 L {w},410', 5, '#3a2216'),
+           line(f'M 0,406 L {w},406', 2, '#a8754c')]
+    # the shelf of binders and rolled plans on the left
+    out += [f'<rect x="14" y="60" width="262" height="350" fill="#3a2216" stroke="#24140c" stroke-width="2"/>']
+    r = rng(seed)
+    colours = ['#2b4a7e', '#7cc3ef', '#e8d7a8', '#7a3a4a', '#fffdf6', '#4f98d0', '#c8b27a']
+    for shelf_y in (150, 250, 350):
+        out.append(f'<rect x="14" y="{shelf_y}" width="262" height="10" fill="#8a5a3a" stroke="#24140c" stroke-width="1.4"/>')
+        x = 22
+        while x < 250:
+            if r() < 0.3 and x + 72 < 272:
+                # a bundle of rolled plans lying on the shelf
+                n = 2 + int(r() * 3)
+                for k in range(n):
+                    cy = shelf_y - 8 - k * 11 if k < 2 else shelf_y - 14 - 11
+                    cx = x + 30 + (k % 2) * 8
+                    out += [f'<rect x="{fmt(cx - 28)}" y="{fmt(cy - 5.5)}" width="56" height="11" rx="5.5" '
+                            f'fill="#f4ecd8" stroke="{LINE}" stroke-width="1.2"/>',
+                            f'<ellipse cx="{fmt(cx + 28)}" cy="{fmt(cy)}" rx="3.5" ry="5.5" fill="#e2d3b6" '
+                            f'stroke="{LINE}" stroke-width="1"/>',
+                            line(f'M {fmt(cx - 4)},{fmt(cy - 5.5)} L {fmt(cx - 4)},{fmt(cy + 5.5)}', 2, '#c8283f')]
+                x += 70
+            else:
+                bw = 14 + r() * 10
+                bh = 60 + r() * 26
+                col = colours[int(r() * len(colours))]
+                out += [f'<rect x="{fmt(x)}" y="{fmt(shelf_y - bh)}" width="{fmt(bw)}" height="{fmt(bh)}" rx="1.5" '
+                        f'fill="{col}" stroke="{LINE}" stroke-width="1.3"/>',
+                        f'<rect x="{fmt(x + bw * 0.2)}" y="{fmt(shelf_y - bh + 10)}" width="{fmt(bw * 0.6)}" '
+                        f'height="14" fill="#fffdf6" opacity="0.85"/>']
+                x += bw + 2
+    # the cork board of plans on the right, above a round window
+    out += [f'<rect x="606" y="54" width="180" height="170" fill="#c8965a" stroke="#5a3724" stroke-width="6"/>']
+    notes = [(622, 70, 70, 52, '#fffdf6', -4), (700, 66, 72, 60, '#e8f4ff', 3), (628, 134, 60, 44, '#ffd86a', 5),
+             (694, 140, 80, 66, '#fffdf6', -2)]
+    pins = []
+    for nx, ny, nw, nh, col, rot in notes:
+        out.append(g([f'<rect x="0" y="0" width="{nw}" height="{nh}" fill="{col}" stroke="{LINE}" stroke-width="1"/>',
+                      line(' '.join(f'M 6,{y} L {nw - 8},{y}' for y in range(12, nh - 4, 8)), 0.9, '#9ab4d0'),
+                      f'<rect x="{nw - 22}" y="{nh - 20}" width="14" height="12" fill="none" stroke="{C1_SKY}" '
+                      f'stroke-width="1.2"/>'],
+                     extra=f'transform="translate({nx},{ny}) rotate({rot},{nw / 2},{nh / 2})"'))
+        pins.append((nx + nw / 2, ny + 4))
+    out.append(line('M ' + ' L '.join(f'{fmt(x)},{fmt(y)}' for x, y in pins), 1.4, '#c8283f'))
+    out += [f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="3.4" fill="#e04a5a" stroke="{LINE}" stroke-width="0.8"/>'
+            for x, y in pins]
+    # the round window with snow outside
+    defs['pr-win'] = lin_grad('pr-win', [(0, '#1a2f56'), (1, '#4a6aa0')])
+    defs['pr-win-clip'] = '<clipPath id="pr-win-clip"><circle cx="696" cy="318" r="62"/></clipPath>'
+    snow = [f'<circle cx="{fmt(634 + r() * 124)}" cy="{fmt(256 + r() * 124)}" r="{fmt(1 + r() * 2.2)}" '
+            f'fill="#ffffff" opacity="0.9"/>' for _ in range(34)]
+    out += [g(['<rect x="630" y="250" width="140" height="140" fill="url(#pr-win)"/>',
+               path('M 630,350 C 670,336 720,344 770,332 L 770,390 L 630,390 Z', '#e8eefc'), *snow],
+              extra='clip-path="url(#pr-win-clip)"'),
+            '<circle cx="696" cy="318" r="62" fill="none" stroke="#3a2216" stroke-width="10"/>',
+            f'<circle cx="696" cy="318" r="62" fill="none" stroke="{BRASS}" stroke-width="2.5"/>',
+            line('M 696,256 L 696,380 M 634,318 L 758,318', 3, '#3a2216')]
+    # a lamp with a warm fabric shade, and its glow
+    out += [lamp_glow(defs, 330, 90, 300, 220, 'pr-glow', '#ffd79a', 0.45),
+            line('M 330,0 L 330,52', 2.2, '#24140c'),
+            outlined('M 306,52 L 354,52 L 372,92 L 288,92 Z', '#f4e2c0', 1.6, '#5a3724'),
+            f'<ellipse cx="330" cy="92" rx="42" ry="6" fill="#fff1c8"/>',
+            lamp_glow(defs, 696, 150, 160, 130, 'pr-glow2', '#ffd79a', 0.25)]
     return out
 
 
@@ -431,42 +524,85 @@ def sunset_sky(defs, w, h, horizon, sun_x, ident='ss', seed=4):
     return out
 
 
-def rampart(defs, w, h, top, ident='rp', seed=6, merlons=None):
-    """The stone rampart in the foreground: a crenellated parapet lit warm
-    on its top edges by the setting sun."""
-    defs[ident + '-stone'] = lin_grad(ident + '-stone', [(0, '#5a5f80'), (1, '#2b3050')])
-    out = []
-    if merlons is None:
-        merlons = [(x, x + 110) for x in range(-40, w + 40, 170)]
-    low = top + 40
-    d = f'M -60,{h} L -60,{low}'
-    for x0, x1 in merlons:
-        d += f' L {x0},{low} L {x0},{top} L {x1},{top} L {x1},{low}'
-    d += f' L {w + 60},{low} L {w + 60},{h} Z'
-    shapes = [d]
-    wall = ' '.join(shapes)
-    out.append(path(wall, f'url(#{ident}-stone)', '#1a1d33', 2.2))
-    # stone courses
-    r = rng(seed)
-    courses = []
-    y = top + 26
-    row = 0
-    while y < h:
-        courses.append(f'M -40,{y} L {w + 40},{y}')
-        off = 40 if row % 2 else 0
-        for xx in range(-40 + off, w + 40, 80):
-            courses.append(f'M {xx},{y} L {xx},{y + 26}')
-        y += 26
-        row += 1
-    out.append(g(path(' '.join(courses), 'none', '#1a1d33', 1.3, 'opacity="0.7"'),
-                 extra=f'clip-path="url(#{ident}-clip)"'))
-    defs[ident + '-clip'] = f'<clipPath id="{ident}-clip"><path d="{wall}"/></clipPath>'
-    # warm light on the tops of the merlons and the embrasures' sills
-    for x0, x1 in merlons:
-        out.append(line(f'M {x0 + 2},{top + 2} L {x1 - 2},{top + 2}', 3, '#ffb878', 'opacity="0.9"'))
-        out.append(line(f'M {x1 - 2},{top + 3} L {x1 - 2},{low}', 2, '#ffb878', 'opacity="0.5"'))
-    out.append(line(f'M -60,{low + 2} L {w + 60},{low + 2}', 2.5, '#ffb878', 'opacity="0.55"'))
+def palace_wing(defs, x, y, w, h, ident='pw'):
+    """A wing of her family's residence beside the terrace: pale stone, tall
+    arched windows lit from within, a balustrade along the roof."""
+    defs[ident] = lin_grad(ident, [(0, '#e8d4c8'), (1, '#a88a90')], 0, 0, 1, 0)
+    out = [outlined(f'M {fmt(x)},{fmt(y)} L {fmt(x + w)},{fmt(y)} L {fmt(x + w)},{fmt(y + h)} L {fmt(x)},{fmt(y + h)} Z',
+                    f'url(#{ident})', 2, '#3a2a3a'),
+           f'<rect x="{fmt(x - 8)}" y="{fmt(y - 14)}" width="{fmt(w + 16)}" height="14" fill="#f0e2d8" '
+           f'stroke="#3a2a3a" stroke-width="1.6"/>',
+           line(f'M {fmt(x - 8)},{fmt(y - 12)} L {fmt(x + w + 8)},{fmt(y - 12)}', 2.4, '#ffc890', 'opacity="0.9"')]
+    # the roof balustrade
+    bal = ' '.join(f'M {fmt(bx)},{fmt(y - 36)} C {fmt(bx - 5)},{fmt(y - 30)} {fmt(bx - 5)},{fmt(y - 20)} {fmt(bx)},{fmt(y - 14)}'
+                   for bx in range(int(x + 6), int(x + w), 12))
+    out += [line(bal, 6, '#d8c4bc', 'stroke-linecap="round"'),
+            f'<rect x="{fmt(x - 4)}" y="{fmt(y - 42)}" width="{fmt(w + 8)}" height="8" fill="#f0e2d8" '
+            f'stroke="#3a2a3a" stroke-width="1.4"/>']
+    # two storeys of arched windows
+    for row, (wy, wh) in enumerate(((y + 26, 110), (y + 170, 120))):
+        for k in range(2):
+            wx = x + 18 + k * (w - 36) / 2
+            ww = (w - 36) / 2 - 16
+            d = (f'M {fmt(wx)},{fmt(wy + wh)} L {fmt(wx)},{fmt(wy + ww / 2)} '
+                 f'A {fmt(ww / 2)},{fmt(ww / 2)} 0 0 1 {fmt(wx + ww)},{fmt(wy + ww / 2)} L {fmt(wx + ww)},{fmt(wy + wh)} Z')
+            out += [outlined(d, '#ffd98a', 2.4, '#3a2a3a'),
+                    f'<rect x="{fmt(wx + 3)}" y="{fmt(wy + wh * 0.6)}" width="{fmt(ww - 6)}" height="{fmt(wh * 0.38)}" '
+                    f'fill="#fff3cc" opacity="0.7"/>',
+                    line(f'M {fmt(wx + ww / 2)},{fmt(wy + 4)} L {fmt(wx + ww / 2)},{fmt(wy + wh)} '
+                         f'M {fmt(wx)},{fmt(wy + wh * 0.55)} L {fmt(wx + ww)},{fmt(wy + wh * 0.55)}', 2, '#6a4a4a'),
+                    f'<rect x="{fmt(wx - 6)}" y="{fmt(wy + wh)}" width="{fmt(ww + 12)}" height="7" fill="#f0e2d8" '
+                    f'stroke="#3a2a3a" stroke-width="1.2"/>']
+    out.append(line(f'M {fmt(x + w - 2)},{fmt(y)} L {fmt(x + w - 2)},{fmt(y + h)}', 3, '#ffb878', 'opacity="0.6"'))
     return out
+
+
+def balustrade(defs, w, h, top, ident='bal', pillars=(40, 390, 740)):
+    """The terrace's stone balustrade in the foreground: a broad handrail lit
+    by the low sun, turned balusters, square pillars, the terrace floor."""
+    defs[ident] = lin_grad(ident, [(0, '#d8c4c8'), (1, '#8a7488')])
+    rail_h = 26
+    base = top + 96
+    out = [f'<rect x="0" y="{fmt(base)}" width="{w}" height="{fmt(h - base)}" fill="#6a5266"/>',
+           line(' '.join(f'M 0,{fmt(base + k * k * 4 + 10)} L {w},{fmt(base + k * k * 4 + 10)}' for k in range(6)),
+                1.2, '#4a3648', 'opacity="0.8"'),
+           f'<rect x="-10" y="{fmt(base - 14)}" width="{w + 20}" height="16" fill="url(#{ident})" '
+           f'stroke="#3a2a3a" stroke-width="1.8"/>']
+    vase = ('M -7,0 L 7,0 L 7,5 C 3,8 3,12 6,20 C 10,32 10,44 6,52 C 4,56 4,60 8,62 L 8,68 L -8,68 L -8,62 '
+            'C -4,60 -4,56 -6,52 C -10,44 -10,32 -6,20 C -3,12 -3,8 -7,5 Z')
+    for bx in range(8, w + 20, 30):
+        if any(abs(bx - px) < 34 for px in pillars):
+            continue
+        out.append(g([outlined(vase, f'url(#{ident})', 1.5, '#3a2a3a'),
+                      path('M 2,22 C 5,32 5,44 2,52', 'none', '#fff0e0', 2, 'stroke-linecap="round" opacity="0.7"')],
+                     extra=f'transform="translate({bx},{fmt(top + rail_h - 2)}) scale(1,{fmt((base - 14 - top - rail_h + 2) / 68)})"'))
+    for px in pillars:
+        out += [outlined(f'M {px - 26},{fmt(top - 6)} L {px + 26},{fmt(top - 6)} L {px + 26},{fmt(base)} '
+                         f'L {px - 26},{fmt(base)} Z', f'url(#{ident})', 1.8, '#3a2a3a'),
+                f'<rect x="{px - 18}" y="{fmt(top + 30)}" width="36" height="{fmt(base - top - 44)}" fill="none" '
+                f'stroke="#7a6478" stroke-width="1.4"/>',
+                line(f'M {px + 24},{fmt(top - 4)} L {px + 24},{fmt(base)}', 2, '#ffc890', 'opacity="0.6"')]
+    out += [f'<rect x="-10" y="{fmt(top)}" width="{w + 20}" height="{rail_h}" fill="url(#{ident})" '
+            f'stroke="#3a2a3a" stroke-width="2"/>',
+            line(f'M -10,{fmt(top + 2.5)} L {w + 10},{fmt(top + 2.5)}', 3, '#ffc890', 'opacity="0.9"')]
+    for px in pillars:
+        out += [f'<rect x="{px - 30}" y="{fmt(top - 12)}" width="60" height="12" fill="#f0e2d8" '
+                f'stroke="#3a2a3a" stroke-width="1.6"/>',
+                line(f'M {px - 28},{fmt(top - 10)} L {px + 28},{fmt(top - 10)}', 2.4, '#ffc890', 'opacity="0.9"')]
+    return out
+
+
+def stone_urn(x, y, s=1.0):
+    """A stone urn of crimson roses on a pillar of the balustrade."""
+    urn = 'M -22,0 C -22,-14 -16,-22 -24,-26 L 24,-26 C 16,-22 22,-14 22,0 L 12,6 L 14,12 L -14,12 L -12,6 Z'
+    out = [outlined(urn, '#e0ccc8', 1.6, '#3a2a3a'),
+           line('M -24,-26 L 24,-26', 3, '#ffc890', 'opacity="0.8"')]
+    r = rng(31)
+    for _ in range(14):
+        out.append(leaf(-20 + 40 * r(), -30 - 16 * r(), r() * 360, 14, 5, LEAF if r() < 0.6 else LEAF_LIGHT))
+    for k in range(6):
+        out += rose(-16 + k * 6.5, -34 - (k % 2) * 9, 6.5, '#c8283f', '#7c1426', '#f0647a')
+    return [g(out, extra=f'transform="translate({fmt(x)},{fmt(y)}) scale({fmt(s)})"')]
 
 
 def mirror_x(d):
