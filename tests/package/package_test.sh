@@ -42,7 +42,9 @@ trap cleanup EXIT
 # --- build and check ---------------------------------------------------------
 deb=${VANTREL_DEB:-}
 if [ -z "$deb" ]; then
-  deb=$root/$(tools/make-deb.sh | tail -1)
+  echo "== tools/make-deb.sh =="
+  tools/make-deb.sh >"$work/make-deb.log" 2>&1 || fail "tools/make-deb.sh: $(tail -20 "$work/make-deb.log")"
+  deb=$root/$(tail -1 "$work/make-deb.log")
 fi
 [ -f "$deb" ] || fail "no package at $deb"
 case $(basename "$deb") in
