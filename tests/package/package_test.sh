@@ -163,8 +163,9 @@ listing >"$work/usr-after"
 # What the package installed must be gone (folders it shared with others stay).
 left=$(LC_ALL=C comm -12 "$work/package-files" "$work/usr-after" | LC_ALL=C comm -23 - "$work/usr-before" || true)
 [ -z "$left" ] || fail "the purged package left files behind: $left"
-# Nothing else new under /usr, except files of the dependencies apt-get brought.
-new=$(LC_ALL=C comm -13 "$work/usr-before" "$work/usr-after" || true)
+# Nothing else new under /usr, except files of the dependencies apt-get brought
+# and the caches that other packages' triggers rebuild (icon theme, MIME).
+new=$(LC_ALL=C comm -13 "$work/usr-before" "$work/usr-after" | grep -v '\.cache$' || true)
 if [ -n "$new" ]; then
   unowned=$(while IFS= read -r f; do dpkg -S "$f" >/dev/null 2>&1 || echo "$f"; done <<<"$new")
   [ -z "$unowned" ] || fail "files under /usr that no package owns appeared: $(head -5 <<<"$unowned")"
