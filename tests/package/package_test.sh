@@ -27,14 +27,14 @@ rm -rf "$work" && mkdir -p "$work"
 chmod 755 "$work"
 user=vantrel-test-$$
 xvfb="" game="" runtime="" installed=no
-fail() { echo "FAIL: $*"; echo "screenshots and logs in $work"; exit 1; }
+fail() { echo "FAIL: $*" | tee "$work/failed"; echo "screenshots and logs in $work"; exit 1; }
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   [ -n "$runtime" ] && rm -rf "$runtime"
   id "$user" >/dev/null 2>&1 && userdel -r "$user" >/dev/null 2>&1 || true
   if [ "$installed" = yes ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q vantrel >/dev/null 2>&1 || true
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -q vantrel >/dev/null 2>&1 || true
   fi
 }
 trap cleanup EXIT
@@ -66,10 +66,12 @@ done
 listing() { find /usr -xdev \( -type f -o -type l \) 2>/dev/null | LC_ALL=C sort; }
 listing >"$work/usr-before"
 export DEBIAN_FRONTEND=noninteractive
-if ! apt-get install -y -q "$deb" >"$work/apt-install.log" 2>&1; then
+# Another apt-get or dpkg at work holds the lock: wait for it rather than fail.
+apt_get() { apt-get -o DPkg::Lock::Timeout=300 "$@"; }
+if ! apt_get install -y -q "$deb" >"$work/apt-install.log" 2>&1; then
   # A machine that never fetched the package lists cannot resolve the dependencies.
-  apt-get update -q >/dev/null
-  apt-get install -y -q "$deb" >"$work/apt-install.log" 2>&1 || fail "apt-get install: $(tail -5 "$work/apt-install.log")"
+  apt_get update -q >/dev/null
+  apt_get install -y -q "$deb" >"$work/apt-install.log" 2>&1 || fail "apt-get install: $(tail -5 "$work/apt-install.log")"
 fi
 installed=yes
 dpkg -L vantrel | LC_ALL=C sort >"$work/package-files"
@@ -112,7 +114,7 @@ alive() { kill -0 "$game" 2>/dev/null || fail "the game ended: $(tail -5 "$work/
 # client origin, below the menu bar when there is one).
 screen() {  # width height
   local id
-  for _ in $(seq 150); do
+  for _ in $(seq 600); do  # a loaded machine may take half a minute to show it
     alive
     id=$(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | tail -1 || true)
     if [ -n "$id" ]; then
@@ -133,22 +135,37 @@ screen 800 600
 import -window root "$work/title.png"
 click $((667 + 5)) $((477 + 5))
 settings=$home/.config/Vantrel/Tarvo.ini
-for _ in $(seq 50); do grep -qs '^BGM=1' "$settings" && break; sleep 0.1; done
+for _ in $(seq 200); do grep -qs '^BGM=1' "$settings" && break; sleep 0.1; done
 grep -qs '^BGM=1' "$settings" || fail "BGM OFF did not write BGM=1 into $settings"
 [ "$(stat -c %U "$settings")" = "$user" ] || fail "$settings does not belong to $user"
 
 # A battle against the first opponent takes a command unit on the player's map.
 click $((523 + 132)) $((183 + 29))
 screen 809 602
-sleep 1  # deployment begins on the first tick of the pacing timer
-cell_x=$((12 + 1 + 9 * 30 + 3)) cell_y=$((318 + 1 + 4 * 30 + 3))  # column 9, row 4, inside the grid lines
-import -window root -crop 24x24+$((CX + cell_x))+$((CY + cell_y)) +repage "$work/cell-before.png"
-click $((cell_x + 11)) $((cell_y + 11))
-sleep 0.5
-import -window root -crop 24x24+$((CX + cell_x))+$((CY + cell_y)) +repage "$work/cell-after.png"
+# Deployment begins on the first tick of the pacing timer; a click before it
+# is ignored. So up to five cells of row 4 are tried, one after the other,
+# until one of them shows a unit.
+crop() { import -window root -crop 24x24+$((CX + $1))+$((CY + $2)) +repage "$3"; }
+cell_y=$((318 + 1 + 4 * 30 + 3))  # inside the grid lines
+columns="5 7 9 11 13"
+for c in $columns; do crop $((12 + 1 + c * 30 + 3)) $cell_y "$work/cell-$c-before.png"; done
+placed=""
+for c in $columns; do
+  sleep 1
+  click $((12 + 1 + c * 30 + 14)) $((cell_y + 11))
+  for _ in $(seq 10); do
+    sleep 0.3
+    for tried in $columns; do
+      crop $((12 + 1 + tried * 30 + 3)) $cell_y "$work/cell-$tried-after.png"
+      changed=$(compare -metric AE "$work/cell-$tried-before.png" "$work/cell-$tried-after.png" null: 2>&1 || true)
+      [ "${changed%% *}" -gt 20 ] 2>/dev/null && { placed=$tried; break 3; }
+      [ "$tried" = "$c" ] && break
+    done
+  done
+done
 import -window root "$work/placed.png"
-changed=$(compare -metric AE "$work/cell-before.png" "$work/cell-after.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 20 ] 2>/dev/null || fail "the battle did not take the placement ($changed pixels of the cell changed)"
+[ -n "$placed" ] || fail "the battle took no placement on the player's map (cells of row 4 unchanged)"
+echo "the battle took a command unit at column $placed, row 4"
 alive
 kill "$game"; wait "$game" 2>/dev/null || true; game=""
 kill "$xvfb"; wait "$xvfb" 2>/dev/null || true; xvfb=""
@@ -158,7 +175,7 @@ diff "$work/usr-installed" "$work/usr-played" >"$work/usr-written.diff" ||
   fail "playing changed files under /usr: $(head -5 "$work/usr-written.diff")"
 
 # --- purge -----------------------------------------------------------------------
-apt-get remove --purge -y -q vantrel >"$work/apt-remove.log" 2>&1 || fail "apt-get remove --purge: $(tail -5 "$work/apt-remove.log")"
+apt_get remove --purge -y -q vantrel >"$work/apt-remove.log" 2>&1 || fail "apt-get remove --purge: $(tail -5 "$work/apt-remove.log")"
 installed=no
 listing >"$work/usr-after"
 # What the package installed must be gone (folders it shared with others stay).
