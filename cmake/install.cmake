@@ -1,14 +1,27 @@
-# Installing to any prefix: the program with img/ and snd/ beside it in
-# lib/vantrel, a launcher in bin, the desktop entry, the icon in the hicolor
-# sizes and the AppStream metainfo. The installed tree is never written to:
-# the settings then live in the user's configuration folder.
+# Installing, laid out as Debian lays out its games, under any prefix:
+#   games/vantrel                     the command (a launcher that finds the
+#                                     program relative to itself)
+#   lib/games/vantrel/vantrel         the program, with img/ and snd/ beside it
+#                                     as links to the data folder
+#   share/games/vantrel/{img,snd}     the pictures and sounds
+#   share/applications, share/metainfo, share/icons/hicolor/<size>/apps
+#   share/man/man6/vantrel.6.gz, share/doc/vantrel/{copyright,changelog.gz}
+# The installed tree is never written to: the settings then live in the
+# user's configuration folder. tools/make-deb.sh packs exactly these files.
 include(GNUInstallDirs)
-set(VANTREL_INSTALL_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/vantrel)
+set(VANTREL_INSTALL_COMMAND_DIR games CACHE STRING "Where the vantrel command goes, below the prefix")
+set(VANTREL_INSTALL_PROGRAM_DIR lib/games/vantrel CACHE STRING "Where the program goes, below the prefix")
+set(VANTREL_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/vantrel CACHE STRING
+    "Where the pictures and sounds go, below the prefix")
+set(VANTREL_HOMEPAGE "https://vantrel.example" CACHE STRING
+    "The game's web address, named in the AppStream metainfo (with the screenshot below it)")
+option(VANTREL_INSTALL_LINTIAN_OVERRIDES "Install the notes for lintian (Debian packages only)" OFF)
 
 install(TARGETS vantrel RUNTIME DESTINATION ${VANTREL_INSTALL_PROGRAM_DIR})
 if(VANTREL_BUILD_ASSETS)
+  # The folders as a whole: whatever the asset rules render lands in them.
   install(DIRECTORY ${VANTREL_RUNTIME_DIR}/img ${VANTREL_RUNTIME_DIR}/snd
-          DESTINATION ${VANTREL_INSTALL_PROGRAM_DIR})
+          DESTINATION ${VANTREL_INSTALL_DATA_DIR})
   foreach(size 16 32 48 64 128 256)
     install(FILES ${VANTREL_RUNTIME_DIR}/icons/vantrel-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -16,12 +29,47 @@ if(VANTREL_BUILD_ASSETS)
   endforeach()
 endif()
 
+# The program looks for img/ and snd/ beside itself: relative links to the
+# data folder keep the prefix movable (and are what Debian wants inside /usr).
+if(NOT VANTREL_INSTALL_DATA_DIR STREQUAL VANTREL_INSTALL_PROGRAM_DIR)
+  file(RELATIVE_PATH data_from_program /${VANTREL_INSTALL_PROGRAM_DIR} /${VANTREL_INSTALL_DATA_DIR})
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
+  foreach(folder img snd)
+    file(REMOVE ${CMAKE_BINARY_DIR}/install-links/${folder})
+    file(CREATE_LINK ${data_from_program}/${folder} ${CMAKE_BINARY_DIR}/install-links/${folder} SYMBOLIC)
+    install(FILES ${CMAKE_BINARY_DIR}/install-links/${folder} DESTINATION ${VANTREL_INSTALL_PROGRAM_DIR})
+  endforeach()
+endif()
+
 # The launcher finds the program relative to itself, so the prefix can move.
+file(RELATIVE_PATH program_from_command /${VANTREL_INSTALL_COMMAND_DIR} /${VANTREL_INSTALL_PROGRAM_DIR})
 file(WRITE ${CMAKE_BINARY_DIR}/launcher/vantrel
-"#!/bin/sh\nexec \"$(dirname \"$(readlink -f \"$0\")\")/../${VANTREL_INSTALL_PROGRAM_DIR}/vantrel\" \"$@\"\n")
-install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/vantrel DESTINATION ${CMAKE_INSTALL_BINDIR})
+"#!/bin/sh\nexec \"$(dirname \"$(readlink -f \"$0\")\")/${program_from_command}/vantrel\" \"$@\"\n")
+install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/vantrel DESTINATION ${VANTREL_INSTALL_COMMAND_DIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/org.vantrel.Vantrel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/org.vantrel.Vantrel.metainfo.xml
+configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/org.vantrel.Vantrel.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/desktop/org.vantrel.Vantrel.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/org.vantrel.Vantrel.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page and the release notes, compressed as Debian wants them:
+# gzip -9 without a time stamp, so the same sources give the same bytes.
+find_program(VANTREL_GZIP gzip REQUIRED)
+foreach(doc vantrel.6 changelog)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/${doc}.gz
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+                     COMMAND ${VANTREL_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/${doc}
+                             > ${CMAKE_BINARY_DIR}/doc/${doc}.gz
+                     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${doc} VERBATIM)
+endforeach()
+add_custom_target(vantrel_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/vantrel.6.gz ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_dependencies(vantrel vantrel_docs)
+install(FILES ${CMAKE_BINARY_DIR}/doc/vantrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vantrel)
+if(VANTREL_INSTALL_LINTIAN_OVERRIDES)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vantrel)
+endif()

@@ -12,16 +12,29 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
-for f in bin/vantrel lib/vantrel/vantrel lib/vantrel/img/Stage1-FG_M.bmp \
-         "lib/vantrel/img/×▲爆発[指]爆発[戦].bmp" lib/vantrel/snd/MainBGM.wav "lib/vantrel/snd/ハズレ.WAV" \
-         share/applications/org.vantrel.Vantrel.desktop share/metainfo/org.vantrel.Vantrel.metainfo.xml; do
+# Laid out as Debian's games: the command, the program with img/ and snd/
+# beside it (links into the data folder), the data, the desktop files, the
+# manual page and the licence.
+for f in games/vantrel lib/games/vantrel/vantrel share/games/vantrel/img/Stage1-FG_M.bmp \
+         "share/games/vantrel/img/×▲爆発[指]爆発[戦].bmp" share/games/vantrel/snd/MainBGM.wav \
+         "share/games/vantrel/snd/ハズレ.WAV" lib/games/vantrel/img/Stage1-FG_M.bmp lib/games/vantrel/snd/MainBGM.wav \
+         share/applications/org.vantrel.Vantrel.desktop share/metainfo/org.vantrel.Vantrel.metainfo.xml \
+         share/man/man6/vantrel.6.gz share/doc/vantrel/copyright share/doc/vantrel/changelog.gz; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
+for folder in img snd; do
+  link=$prefix/lib/games/vantrel/$folder
+  [ -L "$link" ] || fail "$folder beside the program is not a link"
+  case $(readlink "$link") in /*) fail "$folder beside the program is an absolute link: the prefix could not move" ;; esac
+  [ "$(readlink -f "$link")" = "$(readlink -f "$prefix/share/games/vantrel/$folder")" ] || fail "$folder beside the program leads elsewhere"
+done
+[ ! -e "$prefix/share/lintian" ] || fail "lintian's notes are for the Debian package only"
+zcat "$prefix/share/man/man6/vantrel.6.gz" | grep -q 'Vantrel/Tarvo.ini' || fail "the manual page does not say where the settings live"
 for size in 16 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/org.vantrel.Vantrel.png
   [ -f "$icon" ] || fail "no ${size}x${size} icon"
 done
-[ -x "$prefix/bin/vantrel" ] || fail "the launcher is not executable"
+[ -x "$prefix/games/vantrel" ] || fail "the launcher is not executable"
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix/share/metainfo/org.vantrel.Vantrel.metainfo.xml" || fail "metainfo does not validate"
 fi
@@ -49,7 +62,7 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display") HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME"
-"$prefix/bin/vantrel" >"$work/game.log" 2>&1 &
+"$prefix/games/vantrel" >"$work/game.log" 2>&1 &
 game=$!
 id=""
 for _ in $(seq 100); do
@@ -76,6 +89,6 @@ fi
 settings=$work/home/.config/Vantrel/Tarvo.ini
 [ -f "$settings" ] || fail "the switch was not kept in the user's folder"
 grep -q '^SE=1' "$settings" || fail "SE=1 missing from $settings"
-[ ! -e "$prefix/lib/vantrel/Tarvo.ini" ] || fail "the game wrote into its installed folder"
+[ ! -e "$prefix/lib/games/vantrel/Tarvo.ini" ] || fail "the game wrote into its installed folder"
 chmod -R u+w "$prefix" 2>/dev/null || true
 echo "installed and ran from a read-only prefix: 1 passed, 0 failed"

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# The Debian package as a player meets it. Builds it (tools/make-deb.sh),
+# checks it with lintian, installs it with apt-get, lets a normal user created
+# for the test play it under Xvfb, then purges it and compares the files of
+# /usr before and after. It installs into the running system, so it runs only
+# as root (CI's throw-away machine); otherwise it says so and skips.
+#   tests/package/package_test.sh [work dir]      (VANTREL_DEB: a built .deb to test instead)
+# Exit 77: skipped.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+work=${1:-$root/build/package-test}
+
+if [ "$(id -u)" != 0 ]; then
+  echo "SKIP: the package test installs into the system and must run as root"
+  exit 77
+fi
+for tool in lintian apt-get Xvfb xdotool import compare useradd setpriv; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+if dpkg-query -W -f='${Status}' vantrel 2>/dev/null | grep -q installed; then
+  echo "FAIL: a vantrel package is already installed; remove it first (apt-get remove --purge vantrel)"
+  exit 1
+fi
+
+rm -rf "$work" && mkdir -p "$work"
+chmod 755 "$work"
+user=vantrel-test-$$
+xvfb="" game="" runtime="" installed=no
+fail() { echo "FAIL: $*" | tee "$work/failed"; echo "screenshots and logs in $work"; exit 1; }
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "$runtime" ] && rm -rf "$runtime"
+  id "$user" >/dev/null 2>&1 && userdel -r "$user" >/dev/null 2>&1 || true
+  if [ "$installed" = yes ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -q vantrel >/dev/null 2>&1 || true
+  fi
+}
+trap cleanup EXIT
+
+# --- build and check ---------------------------------------------------------
+deb=${VANTREL_DEB:-}
+if [ -z "$deb" ]; then
+  echo "== tools/make-deb.sh =="
+  tools/make-deb.sh >"$work/make-deb.log" 2>&1 || fail "tools/make-deb.sh: $(tail -20 "$work/make-deb.log")"
+  deb=$root/$(tail -1 "$work/make-deb.log")
+fi
+[ -f "$deb" ] || fail "no package at $deb"
+case $(basename "$deb") in
+  vantrel_*_*.deb) ;;
+  *) fail "$(basename "$deb") is not named vantrel_<version>_<arch>.deb" ;;
+esac
+echo "== lintian $(basename "$deb") =="
+lintian --fail-on error,warning --info "$deb" | tee "$work/lintian.log" ||
+  fail "lintian reports errors or warnings"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-ipafont-gothic qt6-qpa-plugins libqt6widgets6 libc6; do
+  grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+for tool_only in cmake ninja-build lintian xvfb xdotool libgtest googletest '-dev\b'; do
+  ! grep -qE -e "$tool_only" <<<"$depends" || fail "Depends names a build or test tool ($tool_only): $depends"
+done
+
+# --- install -------------------------------------------------------------------
+listing() { find /usr -xdev \( -type f -o -type l \) 2>/dev/null | LC_ALL=C sort; }
+listing >"$work/usr-before"
+export DEBIAN_FRONTEND=noninteractive
+# Another apt-get or dpkg at work holds the lock: wait for it rather than fail.
+apt_get() { apt-get -o DPkg::Lock::Timeout=300 "$@"; }
+if ! apt_get install -y -q "$deb" >"$work/apt-install.log" 2>&1; then
+  # A machine that never fetched the package lists cannot resolve the dependencies.
+  apt_get update -q >/dev/null
+  apt_get install -y -q "$deb" >"$work/apt-install.log" 2>&1 || fail "apt-get install: $(tail -5 "$work/apt-install.log")"
+fi
+installed=yes
+dpkg -L vantrel | LC_ALL=C sort >"$work/package-files"
+for f in /usr/games/vantrel /usr/lib/games/vantrel/vantrel /usr/share/games/vantrel/img/Stage1-FG_M.bmp \
+         /usr/share/games/vantrel/snd/MainBGM.wav /usr/share/man/man6/vantrel.6.gz \
+         /usr/share/doc/vantrel/copyright /usr/share/doc/vantrel/changelog.gz \
+         /usr/share/applications/org.vantrel.Vantrel.desktop /usr/share/metainfo/org.vantrel.Vantrel.metainfo.xml \
+         /usr/share/icons/hicolor/48x48/apps/org.vantrel.Vantrel.png; do
+  [ -e "$f" ] || fail "$f is not installed"
+done
+# The program finds its pictures and sounds beside itself.
+[ "$(readlink -f /usr/lib/games/vantrel/img)" = /usr/share/games/vantrel/img ] || fail "img/ beside the program does not lead to the data folder"
+[ "$(readlink -f /usr/lib/games/vantrel/snd)" = /usr/share/games/vantrel/snd ] || fail "snd/ beside the program does not lead to the data folder"
+appstreamcli validate --no-net /usr/share/metainfo/org.vantrel.Vantrel.metainfo.xml >"$work/appstream.log" 2>&1 ||
+  fail "the installed metainfo does not validate: $(cat "$work/appstream.log")"
+desktop-file-validate /usr/share/applications/org.vantrel.Vantrel.desktop || fail "the installed desktop entry does not validate"
+listing >"$work/usr-installed"
+
+# --- play as a normal user ------------------------------------------------------
+useradd --create-home --shell /bin/sh "$user"
+home=$(getent passwd "$user" | cut -d: -f6)
+runtime=$(mktemp -d) && chown "$user" "$runtime" && chmod 700 "$runtime"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+display=$(cat "$work/display")
+export DISPLAY=:$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# The user's own environment, as a login gives it: no XDG_CONFIG_HOME, so
+# ~/.config. setpriv and env replace themselves, so $game is the game.
+setpriv --reuid="$user" --regid="$user" --init-groups \
+  env -i HOME="$home" USER="$user" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games \
+  DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+  vantrel >"$work/game.log" 2>&1 &
+game=$!
+
+alive() { kill -0 "$game" 2>/dev/null || fail "the game ended: $(tail -5 "$work/game.log")"; }
+# Waits for the game's window at the given client size; sets CX, CY (the
+# client origin, below the menu bar when there is one).
+screen() {  # width height
+  local id
+  for _ in $(seq 600); do  # a loaded machine may take half a minute to show it
+    alive
+    id=$(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | tail -1 || true)
+    if [ -n "$id" ]; then
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" -ge "$2" ]; then
+        CX=$X; CY=$((Y + HEIGHT - $2)); return
+      fi
+    fi
+    sleep 0.1
+  done
+  import -window root "$work/no-window.png" 2>/dev/null || true
+  fail "no ${1}×${2} window \"Vantrel\""
+}
+click() { alive; xdotool mousemove $((CX + $1)) $((CY + $2)) click 1; sleep 0.15; }
+
+# The title: BGM OFF goes into the user's own settings file.
+screen 800 600
+import -window root "$work/title.png"
+click $((667 + 5)) $((477 + 5))
+settings=$home/.config/Vantrel/Tarvo.ini
+for _ in $(seq 200); do grep -qs '^BGM=1' "$settings" && break; sleep 0.1; done
+grep -qs '^BGM=1' "$settings" || fail "BGM OFF did not write BGM=1 into $settings"
+[ "$(stat -c %U "$settings")" = "$user" ] || fail "$settings does not belong to $user"
+
+# A battle against the first opponent takes a command unit on the player's map.
+click $((523 + 132)) $((183 + 29))
+screen 809 602
+# Deployment begins on the first tick of the pacing timer; a click before it
+# is ignored. So up to five cells of row 4 are tried, one after the other,
+# until one of them shows a unit.
+crop() { import -window root -crop 24x24+$((CX + $1))+$((CY + $2)) +repage "$3"; }
+cell_y=$((318 + 1 + 4 * 30 + 3))  # inside the grid lines
+columns="5 7 9 11 13"
+for c in $columns; do crop $((12 + 1 + c * 30 + 3)) $cell_y "$work/cell-$c-before.png"; done
+placed=""
+for c in $columns; do
+  sleep 1
+  click $((12 + 1 + c * 30 + 14)) $((cell_y + 11))
+  for _ in $(seq 10); do
+    sleep 0.3
+    for tried in $columns; do
+      crop $((12 + 1 + tried * 30 + 3)) $cell_y "$work/cell-$tried-after.png"
+      changed=$(compare -metric AE "$work/cell-$tried-before.png" "$work/cell-$tried-after.png" null: 2>&1 || true)
+      [ "${changed%% *}" -gt 20 ] 2>/dev/null && { placed=$tried; break 3; }
+      [ "$tried" = "$c" ] && break
+    done
+  done
+done
+import -window root "$work/placed.png"
+[ -n "$placed" ] || fail "the battle took no placement on the player's map (cells of row 4 unchanged)"
+echo "the battle took a command unit at column $placed, row 4"
+alive
+kill "$game"; wait "$game" 2>/dev/null || true; game=""
+kill "$xvfb"; wait "$xvfb" 2>/dev/null || true; xvfb=""
+
+listing >"$work/usr-played"
+diff "$work/usr-installed" "$work/usr-played" >"$work/usr-written.diff" ||
+  fail "playing changed files under /usr: $(head -5 "$work/usr-written.diff")"
+
+# --- purge -----------------------------------------------------------------------
+apt_get remove --purge -y -q vantrel >"$work/apt-remove.log" 2>&1 || fail "apt-get remove --purge: $(tail -5 "$work/apt-remove.log")"
+installed=no
+listing >"$work/usr-after"
+# What the package installed must be gone (folders it shared with others stay).
+left=$(LC_ALL=C comm -12 "$work/package-files" "$work/usr-after" | LC_ALL=C comm -23 - "$work/usr-before" || true)
+[ -z "$left" ] || fail "the purged package left files behind: $left"
+# Nothing else new under /usr, except files of the dependencies apt-get brought
+# and the caches that other packages' triggers rebuild (icon theme, MIME).
+new=$(LC_ALL=C comm -13 "$work/usr-before" "$work/usr-after" | grep -v '\.cache$' || true)
+if [ -n "$new" ]; then
+  unowned=$(while IFS= read -r f; do dpkg -S "$f" >/dev/null 2>&1 || echo "$f"; done <<<"$new")
+  [ -z "$unowned" ] || fail "files under /usr that no package owns appeared: $(head -5 <<<"$unowned")"
+fi
+echo "package built, lint-clean, installed, played by $user and purged without a trace: 1 passed, 0 failed"
