@@ -70,7 +70,7 @@ struct Game {
     factory.Attach(services);
     qApp->installEventFilter(&paint);
     screens.ShowFirst(ScreenId::Kor_Sub);
-    QTest::qWaitForWindowExposed(&screens.TopLevel());
+    exposed = QTest::qWaitForWindowExposed(&screens.TopLevel());
   }
   ~Game() { qApp->removeEventFilter(&paint); }
 
@@ -143,6 +143,7 @@ struct Game {
   AppServices services;  // refers to `screens`, which goes first: it deletes the pages
   ScreenManager screens;
   FirstPaint paint;
+  bool exposed = false;
 };
 
 bool PicturesPresent() {
@@ -152,6 +153,7 @@ bool PicturesPresent() {
 void BM_TitleToBattle(benchmark::State& state) {
   if (!PicturesPresent()) return state.SkipWithError("no rendered pictures beside the benchmark");
   Game game;
+  if (!game.exposed) return state.SkipWithError("the game window never showed");
   for (auto _ : state) {
     state.SetIterationTime(game.TitleToBattle());
     game.BackToTitle();
@@ -162,6 +164,7 @@ BENCHMARK(BM_TitleToBattle)->UseManualTime()->Iterations(30)->Unit(benchmark::kM
 void BM_BattleToPage(benchmark::State& state) {
   if (!PicturesPresent()) return state.SkipWithError("no rendered pictures beside the benchmark");
   Game game;
+  if (!game.exposed) return state.SkipWithError("the game window never showed");
   for (auto _ : state) {
     game.TitleToBattle();
     state.SetIterationTime(game.WinningClick());
@@ -173,6 +176,7 @@ BENCHMARK(BM_BattleToPage)->UseManualTime()->Iterations(30)->Unit(benchmark::kMi
 void BM_PageToBattle(benchmark::State& state) {
   if (!PicturesPresent()) return state.SkipWithError("no rendered pictures beside the benchmark");
   Game game;
+  if (!game.exposed) return state.SkipWithError("the game window never showed");
   for (auto _ : state) {
     game.TitleToBattle();
     game.WinningClick();

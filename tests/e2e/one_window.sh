@@ -131,6 +131,17 @@ for round in 1 2; do
   done
   [ -n "$box" ] || fail "no result box"
   [ "$(game_windows | wc -l)" = 1 ] || fail "the result box came with another game window"
+  # Centred over the game window, give or take a frame: without a window
+  # manager Qt still allows for the frame it expects a box to get.
+  sleep 0.3
+  measure
+  binfo=$(xwininfo -id "$box")
+  bx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$binfo") by=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$binfo")
+  bw=$(sed -n 's/^ *Width: *//p' <<<"$binfo") bh=$(sed -n 's/^ *Height: *//p' <<<"$binfo")
+  dx=$(( (bx + bw / 2) - (AX + W / 2) )) dy=$(( (by + bh / 2) - (AY + H / 2) ))
+  [ "${dx#-}" -le 50 ] && [ "${dy#-}" -le 50 ] ||
+    fail "the result box is off the game window's centre by $dx,$dy"
+  import -window root "$work/result-box-$round.png" 2>/dev/null || true
   xdotool windowfocus "$box" 2>/dev/null || true
   xdotool key Return
   screen 800 600; check "$round: surrender → continue"

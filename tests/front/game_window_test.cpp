@@ -134,6 +134,8 @@ struct DoubleClickCase {
   S stays;            // where the game is afterwards
 };
 
+void PrintTo(const DoubleClickCase& c, std::ostream* out) { *out << c.name; }
+
 class DoubleClicks : public GameWindowTest, public ::testing::WithParamInterface<DoubleClickCase> {};
 
 const DoubleClickCase kDoubleClicks[] = {
