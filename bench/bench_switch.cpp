@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "app/window_factory.h"
@@ -74,17 +75,27 @@ struct Game {
   }
   ~Game() { qApp->removeEventFilter(&paint); }
 
+  static double ThreadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+
   QWindow* Handle() { return screens.TopLevel().windowHandle(); }
   QPoint Centre(QWidget* w) { return w->mapTo(&screens.TopLevel(), w->rect().center()); }
   Kor_Main& Battle() { return *static_cast<Kor_Main*>(screens.Window(ScreenId::Kor_Main)); }
 
   // A click at `where`, then the event loop until the new page has painted.
+  // Returns the wall-clock seconds; `cpuSeconds` the processor time the
+  // program's thread spent on it meanwhile.
   double TimedClick(QPoint where) {
     paint.Arm();
+    const double cpu0 = ThreadCpu();
     const auto t0 = Clock::now();
     QTest::mouseClick(Handle(), Qt::LeftButton, Qt::NoModifier, where);
     while (!paint.Painted()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    cpuSeconds = ThreadCpu() - cpu0;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     return seconds;
@@ -144,7 +155,13 @@ struct Game {
   ScreenManager screens;
   FirstPaint paint;
   bool exposed = false;
+  double cpuSeconds = 0;
 };
+
+// The processor time of the measured clicks, in milliseconds per click.
+void ReportCpu(benchmark::State& state, double cpu) {
+  state.counters["click_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+}
 
 bool PicturesPresent() {
   return QFile::exists(QCoreApplication::applicationDirPath() + "/img/Title-Back.bmp");
@@ -154,10 +171,13 @@ void BM_TitleToBattle(benchmark::State& state) {
   if (!PicturesPresent()) return state.SkipWithError("no rendered pictures beside the benchmark");
   Game game;
   if (!game.exposed) return state.SkipWithError("the game window never showed");
+  double cpu = 0;
   for (auto _ : state) {
     state.SetIterationTime(game.TitleToBattle());
+    cpu += game.cpuSeconds;
     game.BackToTitle();
   }
+  ReportCpu(state, cpu);
 }
 BENCHMARK(BM_TitleToBattle)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -165,11 +185,14 @@ void BM_BattleToPage(benchmark::State& state) {
   if (!PicturesPresent()) return state.SkipWithError("no rendered pictures beside the benchmark");
   Game game;
   if (!game.exposed) return state.SkipWithError("the game window never showed");
+  double cpu = 0;
   for (auto _ : state) {
     game.TitleToBattle();
     state.SetIterationTime(game.WinningClick());
+    cpu += game.cpuSeconds;
     game.BackToTitle();
   }
+  ReportCpu(state, cpu);
 }
 BENCHMARK(BM_BattleToPage)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -177,12 +200,15 @@ void BM_PageToBattle(benchmark::State& state) {
   if (!PicturesPresent()) return state.SkipWithError("no rendered pictures beside the benchmark");
   Game game;
   if (!game.exposed) return state.SkipWithError("the game window never showed");
+  double cpu = 0;
   for (auto _ : state) {
     game.TitleToBattle();
     game.WinningClick();
     state.SetIterationTime(game.PageToBattle());
+    cpu += game.cpuSeconds;
     game.BackToTitle();
   }
+  ReportCpu(state, cpu);
 }
 BENCHMARK(BM_PageToBattle)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 

@@ -99,7 +99,6 @@ check() {  # what
   focus=$(xdotool getwindowfocus 2>/dev/null || echo none)
   [ "$focus" = "$ID" ] || fail "$1: the keyboard focus is on $focus, not on the game window $ID"
   changes=$((changes + 1))
-  import -window root "$work/change-$changes.png" 2>/dev/null || true
   echo "$1: at $AX,$AY, focused"
 }
 
