@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The game's window on a headless Wayland compositor (weston): the screens
-# title → battle → continue → title are one top-level surface, and the two
-# message boxes are top-levels of their own whose parent is that surface.
+# The game's window on a headless Wayland compositor (weston), as a native
+# Wayland client: the screens title → battle → continue → title are one
+# top-level surface, and the two message boxes are top-levels of their own
+# whose parent is that surface.
 #
 #   wayland.sh <wayland_run> <work dir>
 # Exit 77: skipped (weston or Qt's Wayland plugin is missing).
@@ -24,8 +25,11 @@ trap 'kill $weston 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -S "$work/run/wl-test" ] && break; sleep 0.1; done
 [ -S "$work/run/wl-test" ] || { echo "FAIL: weston did not start: $(tail -5 "$work/weston.log")"; exit 1; }
 
+# A Wayland session as a desktop sets it up: Qt picks its Wayland plugin by
+# itself, nobody names the platform.
+unset QT_QPA_PLATFORM
 status=0
-WAYLAND_DISPLAY=wl-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wl-test WAYLAND_DEBUG=client \
   timeout 60 "$run" >"$work/run.log" 2>"$work/protocol.log" || status=$?
 cat "$work/run.log"
 [ "$status" = 0 ] || { echo "FAIL: the run ended with $status: $(grep wayland_run "$work/protocol.log")"; exit 1; }
