@@ -31,7 +31,7 @@ void ReportUnreadablePicture(const QString& file) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantrel"),
                   QStringLiteral("画像ファイルを読み込めません。ゲームを終了します。\n\n") +
                       QDir::toNativeSeparators(file),
-                  QMessageBox::Ok);
+                  QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 
