@@ -1,7 +1,7 @@
-// The battle screen: the page of the game window in which one match is played. It shows the
-// computer's map (FG_E, above) and the player's map (FG_M, below), the
-// opponent's portrait, the stage, the instruction line, the message banner
-// and the icon rows, and offers three menu commands. Everything it does with
+// The battle screen: the page of the game window in which one match is
+// played. It shows the computer's map (FG_E, above) and the player's map
+// (FG_M, below), the opponent's portrait, the stage, the instruction line,
+// the message banner and the icon rows, and offers three menu commands. Everything it does with
 // the match goes through its BattleEvents; the window only turns clicks and
 // ticks into calls and shows what the match asks it to show.
 //
