@@ -1,6 +1,6 @@
 // Vantrel: the program. It takes no command line: it finds its pictures, its
 // sounds and its settings file beside the executable, shows the title screen
-// and runs until a window ends it.
+// in its one window and runs until a screen ends it.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ void ReportUnreadablePicture(const QString& file) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantrel"),
                   QStringLiteral("画像ファイルを読み込めません。ゲームを終了します。\n\n") +
                       QDir::toNativeSeparators(file),
-                  QMessageBox::Ok);
+                  QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 
@@ -40,8 +40,9 @@ QString SettingsFileFor(const QString& programDir) {
   return QString::fromStdU16String(SettingsFilePath(dir).u16string());
 }
 
-// Everything the windows share, in the order it must be built; the window
-// manager comes last so that it is the first to go, taking the windows with it.
+// Everything the screens share, in the order it must be built; the screen
+// manager comes last so that it is the first to go, taking the game window
+// and its pages with it.
 struct Game {
   explicit Game(const QString& programDir)
       : sound(programDir.toStdString(), speakers),
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   vantrel::Game game(QCoreApplication::applicationDirPath());
+  vantrel::InstallSwitchProbe(game.screens.TopLevel());  // the screen-change benchmark's; idle otherwise
   game.screens.ShowFirst(vantrel::ScreenId::Kor_Sub);
   if (game.factory.Failed()) return 1;
   const int status = QApplication::exec();

@@ -1,6 +1,7 @@
-// Creates each of the game's windows by its screen, for the ScreenManager.
-// A window that cannot read one of its pictures is not created: the player
-// is told which file is missing and the program ends with a failure status.
+// Creates each screen's page by its screen, for the ScreenManager, which
+// shows it inside the game window. A page that cannot read one of its
+// pictures is not created: the player is told which file is missing and the
+// program ends with a failure status.
 // No exception leaves the factory, so none crosses Qt's event loop.
 #pragma once
 

@@ -30,6 +30,17 @@ TEST_F(BattleLayout, CaptionMenuAndClientArea) {
   EXPECT_EQ(window->centralWidget()->size(), QSize(809, 602));
   EXPECT_EQ(window->centralWidget()->y(), window->menuBar()->height()) << "the client area is below the menu";
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window has one fixed size";
+
+  // The menu bar is drawn inside the game window, never handed to a
+  // desktop's global menu, and the window fits around menu and client area.
+  QMenuBar* menu = window->menuBar();
+  EXPECT_FALSE(menu->isNativeMenuBar());
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(menu->window(), window->window());
+  EXPECT_TRUE(window->window()->isWindow());
+  EXPECT_FALSE(window->isWindow()) << "the battle screen is a page of the game window";
+  EXPECT_EQ(window->window()->size(), QSize(809, 602 + menu->height()));
+  EXPECT_GT(menu->height(), 0);
 }
 
 TEST_F(BattleLayout, EveryControlSitsWhereItBelongs) {

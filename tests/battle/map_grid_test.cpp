@@ -1,4 +1,6 @@
 // The two maps: their cells, clicks, and what a drawn cell shows.
+#include <QWindow>
+
 #include "battle_fixture.h"
 
 namespace vantrel::testing {
@@ -80,6 +82,25 @@ TEST_F(MapGrids, AClickOnAGridLineOrAcrossTwoCellsSelectsNothing) {
   QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, QPoint(59, 59));  // last pixel of (1, 1)
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(grid.Current(), (Cell{1, 1}));
+}
+
+TEST_F(MapGrids, ADoubleClickOnACellActsOnceAndASlowSecondClickIsAClick) {
+  // Through the window system, as the desktop delivers them: Qt makes the
+  // second press of a quick pair a double-click.
+  MapGrid& grid = Grid(GridName::FG_E);
+  QWindow* handle = grid.window()->windowHandle();
+  ASSERT_NE(handle, nullptr);
+  std::vector<Cell> clicked;
+  grid.onClick = [&] { clicked.push_back(grid.Current()); };
+  const QPoint cell = grid.mapTo(grid.window(), QPoint(30 * 4 + 15, 30 * 2 + 15));
+
+  QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, cell);
+  EXPECT_EQ(clicked, (std::vector<Cell>{{4, 2}}));
+
+  // QTest leaves a double-click interval after a click: the next one is slow.
+  QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, cell);
+  QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, cell);
+  EXPECT_EQ(clicked.size(), 3u);
 }
 
 TEST_F(MapGrids, AfterTheLoadEachMapShowsOnlyItsOwnPicture) {

@@ -141,7 +141,8 @@ class QuitQuestion : public BattleMatch, public ::testing::WithParamInterface<Qu
  protected:
   void Ask() {
     if (GetParam() == QuitBy::CloseBox) {
-      EXPECT_EQ(window->close(), dialogs.answer) << "いいえ keeps the window, はい lets it close";
+      // The player closes the game window while the battle is shown.
+      EXPECT_EQ(screens.TopLevel().close(), dialogs.answer) << "いいえ keeps the window, はい lets it close";
     } else {
       window->findChild<QAction*>("EndGame")->trigger();
     }

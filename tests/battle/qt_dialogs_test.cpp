@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
+#include "ui/shell/game_window.h"
 #include "ui/shell/qt_dialogs.h"
 
 namespace vantrel::testing {
@@ -86,6 +88,38 @@ TEST(QtDialogs, TheResultBoxHasOneOkButtonAndComesToTheFront) {
     });
     dialogs.ShowResult(&parent, text);
     EXPECT_TRUE(seen);
+  }
+}
+
+TEST(QtDialogs, BothBoxesAreModalChildrenOfTheGameWindowCentredOverIt) {
+  QtDialogs dialogs;
+  GameWindow window;
+  auto* page = new QWidget;
+  page->setFixedSize(800, 600);
+  window.ShowPage(page);
+  window.move(200, 150);
+  QCoreApplication::processEvents();
+  using Ask = std::function<void()>;
+  const std::pair<const char*, Ask> boxes[] = {
+      {"quit question", [&] { dialogs.AskQuit(page); }},
+      {"result box", [&] { dialogs.ShowResult(page, "You Win"); }},
+  };
+  for (const auto& [name, ask] : boxes) {
+    bool seen = false;
+    WhenTheBoxIsOpen([&, name = name](QMessageBox& box) {
+      seen = true;
+      EXPECT_TRUE(box.isModal()) << name;
+      EXPECT_EQ(box.parentWidget()->window(), &window) << name;
+      ASSERT_NE(box.windowHandle(), nullptr) << name;
+      EXPECT_EQ(box.windowHandle()->transientParent(), window.windowHandle())
+          << name << ": kept above the game window by the window manager";
+      const QPoint off = box.frameGeometry().center() - window.frameGeometry().center();
+      EXPECT_LE(off.manhattanLength(), 4) << name << ": centred over the game window, off by " << off.x()
+                                          << "," << off.y();
+      QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    ask();
+    EXPECT_TRUE(seen) << name;
   }
 }
 

@@ -39,8 +39,8 @@ TEST_F(BattleSound, TheDesktopGivingTheFocusBackDoesNotRestartTheMusic) {
   Open();
   sound.calls.clear();
   QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
-  QApplication::sendEvent(window, &deactivate);
-  QApplication::sendEvent(window, &activate);
+  QApplication::sendEvent(window->window(), &deactivate);
+  QApplication::sendEvent(window->window(), &activate);
   window->activateWindow();
   QCoreApplication::processEvents();
   for (const std::string& call : sound.calls) EXPECT_EQ(call.rfind("GetSndMode", 0), 0u) << call;

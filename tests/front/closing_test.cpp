@@ -1,6 +1,6 @@
-// Closing a window by its frame: every window but the title asks first;
-// いいえ keeps the window as it was, はい silences everything and ends the
-// program. A window closed by a screen switch never asks.
+// Closing the game window by its frame: on every screen but the title the
+// game asks first; いいえ keeps the screen as it was, はい silences
+// everything and ends the program. A screen closed by a switch never asks.
 #include "front/window_fixture.h"
 #include "ui/gallery/kor_omake_cg.h"
 
@@ -61,7 +61,7 @@ TEST_P(ClosingTest, NoKeepsTheWindowAndYesEndsTheProgramInSilence) {
   sound.calls.clear();
 
   dialogs.answers = {false};
-  EXPECT_FALSE(Window(kind.window)->close()) << kind.name;
+  EXPECT_FALSE(TopLevel().close()) << kind.name;
   Settle();
   EXPECT_EQ(dialogs.quitQuestions, 1);
   EXPECT_EQ(Shown(), kind.window);
@@ -74,7 +74,7 @@ TEST_P(ClosingTest, NoKeepsTheWindowAndYesEndsTheProgramInSilence) {
   }
 
   dialogs.answers = {true};
-  EXPECT_TRUE(Window(kind.window)->close());
+  EXPECT_TRUE(TopLevel().close());
   EXPECT_EQ(dialogs.quitQuestions, 2);
   EXPECT_EQ(exit.ends, 1);
   EXPECT_EQ(sound.calls, std::vector<std::string>{"CloseAllSnd"});

@@ -70,11 +70,11 @@ TEST_F(RunTest, ALostMatchReplaysTheSameStageOrGivesUpForTheTitle) {
   Battle().Win();
   MouseClick(S::Kor_OmakeCG2A, "Image1");
   ASSERT_EQ(battleLoads.back(), std::make_pair(2, 1));
-  Window(S::Kor_Main)->move(200, 150);
+  TopLevel().move(200, 150);
 
   Battle().Lose();
   EXPECT_EQ(Shown(), S::Kor_Continue);
-  EXPECT_EQ(Window(S::Kor_Continue)->pos(), QPoint(200, 150));
+  EXPECT_EQ(TopLevel().pos(), QPoint(200, 150));
   EXPECT_EQ(Window(S::Kor_Main), nullptr) << "the lost match is gone";
 
   MouseClick(S::Kor_Continue, "Image2");  // yes

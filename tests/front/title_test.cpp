@@ -98,12 +98,12 @@ TEST_F(TitleTest, ACharacterButtonStartsStageOneAgainstThatCharacter) {
   for (const Case& c : {Case{"Command4", 0}, Case{"Command5", 1}, Case{"Command6", 2}}) {
     Start();
     gv.StageIndex = 2;
-    Title().move(120, 80);
+    TopLevel().move(120, 80);
     Click(S::Kor_Sub, c.button);
     EXPECT_EQ(Shown(), S::Kor_Main) << c.button;
     EXPECT_EQ(gv.CharacterIndex, c.character);
     EXPECT_EQ(battleLoads.back(), std::make_pair(c.character, 0));
-    EXPECT_EQ(Window(S::Kor_Main)->pos(), QPoint(120, 80));
+    EXPECT_EQ(TopLevel().pos(), QPoint(120, 80)) << "the game window stays where it was";
     EXPECT_FALSE(Title().isVisible());
     EXPECT_NE(Window(S::Kor_Sub), nullptr) << "the title only hides";
     Battle().Lose();
@@ -127,7 +127,7 @@ TEST_F(TitleTest, QuitButtonAndClosingEndTheProgramWithoutAQuestion) {
   EXPECT_EQ(sound.calls, std::vector<std::string>{"CloseAllSnd"});
 
   sound.calls.clear();
-  EXPECT_TRUE(Title().close());
+  EXPECT_TRUE(TopLevel().close());
   EXPECT_EQ(exit.ends, 2);
   EXPECT_EQ(sound.calls, std::vector<std::string>{"CloseAllSnd"});
   EXPECT_EQ(dialogs.quitQuestions, 0);

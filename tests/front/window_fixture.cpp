@@ -1,5 +1,6 @@
 #include "front/window_fixture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -127,9 +128,20 @@ ScreenId WindowFixture::Shown() const {
   for (int i = 0; i <= static_cast<int>(ScreenId::Kor_OmakeCG2D); ++i)
     if (screens.IsShown(static_cast<ScreenId>(i))) shown.push_back(static_cast<ScreenId>(i));
   if (shown.size() != 1) {
-    ADD_FAILURE() << shown.size() << " windows on screen";
+    ADD_FAILURE() << shown.size() << " pages on screen";
     return shown.empty() ? ScreenId::Kor_Sub : shown.front();
   }
+  int windows = 0;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) ++windows;
+  EXPECT_EQ(windows, 1) << "windows on screen";
+  const GameWindow& window = screens.TopLevel();
+  const QWidget* page = Window(shown.front());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(page->window(), &window) << "the page is shown inside the game window";
+  EXPECT_EQ(page->pos(), QPoint(0, 0));
+  EXPECT_EQ(window.size(), page->size()) << "the window fits around its page";
+  EXPECT_EQ(window.windowTitle(), page->windowTitle());
   return shown.front();
 }
 

@@ -99,10 +99,15 @@ class WindowFixture : public ::testing::Test {
   // Finishes deleting the windows that were closed.
   static void Settle();
 
+  // A screen's page, or nullptr while it is not loaded.
   QWidget* Window(ScreenId id) const { return screens.Window(id); }
+  // The one top-level window all pages are shown in.
+  GameWindow& TopLevel() { return screens.TopLevel(); }
   Kor_Sub& Title() const;
   StandInBattle& Battle() const;
-  // The single window on screen; fails the test if there are more or none.
+  // The screen on show; fails the test unless exactly one page is shown,
+  // in the game window, which is the only window on screen, fitted around
+  // the page and captioned as it is.
   ScreenId Shown() const;
 
   // A button or check box of a window by its control name.

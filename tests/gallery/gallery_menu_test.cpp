@@ -41,10 +41,10 @@ TEST_F(GalleryMenuTest, OpeningItSilencesEverythingAndEntersTheGallery) {
   WriteSettingsFile("[CLR]\nCH0=1\nCH1=1\nCH2=1\n");
   Title().Form_Activate();
   sound.calls.clear();
-  Title().move(30, 40);
+  TopLevel().move(30, 40);
   Click(S::Kor_Sub, "Command_Omake");
   EXPECT_EQ(Shown(), S::Kor_OmakeMode);
-  EXPECT_EQ(Window(S::Kor_OmakeMode)->pos(), QPoint(30, 40));
+  EXPECT_EQ(TopLevel().pos(), QPoint(30, 40));
   EXPECT_TRUE(gv.GalleryMode);
   EXPECT_EQ(sound.calls, std::vector<std::string>{"CloseAllSnd"});
   EXPECT_EQ(Window(S::Kor_OmakeMode)->windowTitle(), "Vantrel");

@@ -114,6 +114,9 @@ void Kor_Main::BuildControls() {
   setWindowTitle(Q(text::WindowCaption));
 
   QMenuBar* menu = menuBar();
+  // Always drawn in the window: a desktop's global menu shows only entries
+  // with submenus, and these three commands have none.
+  menu->setNativeMenuBar(false);
   QFont menuFont = menu->font();
   menuFont.setFamilies({menuFont.family(), QStringLiteral("IPAPGothic")});
   menu->setFont(menuFont);

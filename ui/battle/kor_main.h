@@ -1,12 +1,13 @@
-// The battle screen: the window in which one match is played. It shows the
-// computer's map (FG_E, above) and the player's map (FG_M, below), the
-// opponent's portrait, the stage, the instruction line, the message banner
-// and the icon rows, and offers three menu commands. Everything it does with
+// The battle screen: the page of the game window in which one match is
+// played. It shows the computer's map (FG_E, above) and the player's map
+// (FG_M, below), the opponent's portrait, the stage, the instruction line,
+// the message banner and the icon rows, and offers three menu commands. Everything it does with
 // the match goes through its BattleEvents; the window only turns clicks and
 // ticks into calls and shows what the match asks it to show.
 //
-// A fresh window is made for every match: its constructor is the load, and
-// it is closed (and deleted later) when the match is left.
+// A fresh page is made for every match: its constructor is the load, and
+// it is closed (and deleted later) when the match is left. It is a
+// QMainWindow for its menu bar, shown as a page inside the game window.
 #pragma once
 
 #include <QMainWindow>

@@ -22,7 +22,7 @@ constexpr Colour DefaultBackColour = RGB(255, 255, 255);
 }  // namespace
 
 MapGrid::MapGrid(QWidget* parent, const QString& name, TwipsPerPixel scale)
-    : QWidget(parent), name_(name), scale_(scale), lineColour_(GridLineColour) {
+    : SingleClicksOnly<QWidget>(parent), name_(name), scale_(scale), lineColour_(GridLineColour) {
   setObjectName(name);
   setAttribute(Qt::WA_OpaquePaintEvent);
   SetCols(MapColumns);

@@ -21,10 +21,11 @@
 
 #include "cpu/cells.h"
 #include "engine/ports.h"
+#include "ui/shell/single_clicks.h"
 
 namespace vantrel {
 
-class MapGrid final : public QWidget {
+class MapGrid final : public SingleClicksOnly<QWidget> {
  public:
   MapGrid(QWidget* parent, const QString& name, TwipsPerPixel scale);
 

@@ -1,7 +1,8 @@
-// What every window but the title does when it is asked to close. Closed by
+// What every screen but the title does when it is asked to close. Closed by
 // a screen switch it goes quietly, releasing what it holds. Closed by the
-// player it asks "終了してよろしいですか？" first: いいえ keeps the window as it
-// was, はい silences everything and ends the program.
+// player (the game window closed while it is shown) it asks
+// "終了してよろしいですか？" first: いいえ keeps everything as it was, はい
+// silences everything and ends the program.
 #pragma once
 
 #include <functional>

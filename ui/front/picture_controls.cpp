@@ -6,7 +6,7 @@
 namespace vantrel {
 
 PictureButton::PictureButton(const QPixmap& face, QWidget* parent)
-    : QAbstractButton(parent), face_(face) {
+    : SingleClicksOnly<QAbstractButton>(parent), face_(face) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
 }
@@ -21,7 +21,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
   }
 }
 
-ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
+ClickablePicture::ClickablePicture(QWidget* parent) : SingleClicksOnly<QLabel>(parent) { setScaledContents(true); }
 
 void ClickablePicture::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) pressed_ = true;

@@ -8,12 +8,14 @@
 
 #include <functional>
 
+#include "ui/shell/single_clicks.h"
+
 namespace vantrel {
 
 // A button drawn entirely by its picture, without caption or frame; it
 // darkens a little while held down and while it has the keyboard focus
 // shows a thin frame, so it can be worked from the keyboard too.
-class PictureButton final : public QAbstractButton {
+class PictureButton final : public SingleClicksOnly<QAbstractButton> {
  public:
   PictureButton(const QPixmap& face, QWidget* parent);
   QSize sizeHint() const override { return face_.size(); }
@@ -27,7 +29,7 @@ class PictureButton final : public QAbstractButton {
 
 // A picture shown stretched over its rectangle. A left click on it (pressed
 // and released over it) runs `onClick`.
-class ClickablePicture final : public QLabel {
+class ClickablePicture final : public SingleClicksOnly<QLabel> {
  public:
   explicit ClickablePicture(QWidget* parent);
   std::function<void()> onClick;

@@ -14,12 +14,13 @@
 #include "ui/gallery/page_scroll.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/screen_manager.h"
+#include "ui/shell/single_clicks.h"
 
 namespace vantrel {
 
 class ClickablePicture;
 
-class Kor_OmakeCG final : public QWidget, public ActivatableWindow {
+class Kor_OmakeCG final : public SingleClicksOnly<QWidget>, public ActivatableWindow {
  public:
   Kor_OmakeCG(AppServices& services, const BonusPageInfo& page);
 

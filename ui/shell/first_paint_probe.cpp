@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdio>
+
+#include "ui/shell/game_window.h"
 
 namespace vantrel {
 namespace {
@@ -17,8 +20,7 @@ class FirstPaintProbe final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool window = watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
-    if (event->type() == QEvent::Paint && window && !done_) {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && !done_) {
       done_ = true;
       // Report once the paint event itself has been handled.
       QTimer::singleShot(0, [] {
@@ -36,11 +38,61 @@ class FirstPaintProbe final : public QObject {
   bool done_ = false;
 };
 
+class SwitchProbe final : public QObject {
+ public:
+  SwitchProbe(QObject* parent, const GameWindow& window) : QObject(parent), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    using Clock = std::chrono::steady_clock;
+    switch (event->type()) {
+      case QEvent::MouseButtonRelease:
+        clicked_ = Clock::now();
+        armed_ = true;
+        break;
+      case QEvent::Show:
+        // A page coming up inside the game window after a click.
+        if (armed_ && watched->isWidgetType() && watched->parent() == &window_)
+          pending_ = static_cast<QWidget*>(watched);
+        break;
+      case QEvent::Paint: {
+        if (!pending_ || !watched->isWidgetType()) break;
+        auto* painted = static_cast<QWidget*>(watched);
+        if (painted != pending_ && !pending_->isAncestorOf(painted)) break;
+        const QString name = pending_->objectName();
+        const auto since = clicked_;
+        pending_ = nullptr;
+        armed_ = false;
+        QTimer::singleShot(0, [name, since] {
+          const auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - since);
+          std::printf("switch %s %lld\n", name.toUtf8().constData(), static_cast<long long>(us.count()));
+          std::fflush(stdout);
+        });
+        break;
+      }
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  const GameWindow& window_;
+  std::chrono::steady_clock::time_point clicked_{};
+  bool armed_ = false;
+  QPointer<QWidget> pending_;
+};
+
 }  // namespace
 
 void InstallFirstPaintProbe() {
   if (qEnvironmentVariableIsEmpty("VANTREL_FIRST_PAINT_PROBE") || !qApp) return;
   qApp->installEventFilter(new FirstPaintProbe(qApp));
+}
+
+void InstallSwitchProbe(const GameWindow& window) {
+  if (qEnvironmentVariableIsEmpty("VANTREL_SWITCH_PROBE") || !qApp) return;
+  qApp->installEventFilter(new SwitchProbe(qApp, window));
 }
 
 }  // namespace vantrel

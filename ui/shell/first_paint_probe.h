@@ -1,12 +1,20 @@
-// A measuring aid for the start-up benchmark: when VANTREL_FIRST_PAINT_PROBE
-// is set in the environment, the first window's first painted frame prints
-// the wall-clock time (nanoseconds since the epoch) on stdout and ends the
-// program. Without the variable it does nothing. Install it once the
-// application object exists, before the first window is shown.
+// Measuring aids for the benchmarks, idle unless asked for in the
+// environment.
+//  - VANTREL_FIRST_PAINT_PROBE: the first window's first painted frame
+//    prints the wall-clock time (nanoseconds since the epoch) on stdout and
+//    ends the program. Install it once the application object exists,
+//    before the first window is shown.
+//  - VANTREL_SWITCH_PROBE: every screen change that follows a click prints
+//    "switch <page> <microseconds>" on stdout: the time from the click's
+//    release to the new page's first painted frame. Install it on the game
+//    window before the first screen is shown.
 #pragma once
 
 namespace vantrel {
 
+class GameWindow;
+
 void InstallFirstPaintProbe();
+void InstallSwitchProbe(const GameWindow& window);
 
 }  // namespace vantrel

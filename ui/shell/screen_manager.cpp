@@ -7,6 +7,10 @@ namespace {
 
 std::size_t Slot(ScreenId id) { return static_cast<std::size_t>(id); }
 
+// The factory's stand-in for a screen that could not be loaded never shows,
+// and the screen on show stays as it is: the program is on its way out.
+bool StandIn(const QWidget* page) { return page->testAttribute(Qt::WA_DontShowOnScreen); }
+
 }  // namespace
 
 ScreenManager::ScreenManager(Gamevariable& gv, Factory factory)
@@ -20,32 +24,30 @@ QWidget* ScreenManager::Window(ScreenId id) const { return windows_[Slot(id)].da
 
 bool ScreenManager::IsShown(ScreenId id) const {
   const QWidget* w = Window(id);
-  return w && w->isVisible();
+  return w && w->isVisible();  // a page is visible only inside the shown window
 }
 
 QWidget* ScreenManager::Load(ScreenId id) {
   QPointer<QWidget>& slot = windows_[Slot(id)];
   if (!slot) {
     slot = factory_(id);
-    // Closed windows are deleted once the handler that closed them has
+    // Closed pages are deleted once the handler that closed them has
     // returned, never under its feet.
     slot->setAttribute(Qt::WA_DeleteOnClose);
+    window_.Adopt(slot.data());
   }
   return slot.data();
 }
 
-void ScreenManager::ShowAndActivate(QWidget* window) {
-  window->show();
-  window->raise();
-  window->activateWindow();
-  window->setFocus();
-  if (auto* activatable = dynamic_cast<ActivatableWindow*>(window)) activatable->Form_Activate();
+void ScreenManager::ShowAndActivate(QWidget* page) {
+  window_.ShowPage(page);
+  if (auto* activatable = dynamic_cast<ActivatableWindow*>(page)) activatable->Form_Activate();
 }
 
 void ScreenManager::SwitchScreen(ScreenId show, ScreenId close) {
   QWidget* old = Window(close);
   QWidget* next = Load(show);
-  if (old) next->move(old->pos());
+  if (StandIn(next)) return;
   ShowAndActivate(next);
   gv_.ScreenSwitching = true;
   if (old && old != next && old->close())
@@ -57,11 +59,14 @@ void ScreenManager::SwitchScreen(ScreenId show, ScreenId close) {
 void ScreenManager::OpenFromTitle(ScreenId show) {
   QWidget* title = Window(ScreenId::Kor_Sub);
   QWidget* next = Load(show);
-  if (title) next->move(title->pos());
+  if (StandIn(next)) return;
   ShowAndActivate(next);
   if (title) title->hide();
 }
 
-void ScreenManager::ShowFirst(ScreenId first) { ShowAndActivate(Load(first)); }
+void ScreenManager::ShowFirst(ScreenId first) {
+  QWidget* page = Load(first);
+  if (!StandIn(page)) ShowAndActivate(page);
+}
 
 }  // namespace vantrel

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The game's window on a headless Wayland compositor (weston), as a native
+# Wayland client: the screens title → battle → continue → title are one
+# top-level surface, and the two message boxes are top-levels of their own
+# whose parent is that surface.
+#
+#   wayland.sh <wayland_run> <work dir>
+# Exit 77: skipped (weston or Qt's Wayland plugin is missing).
+set -euo pipefail
+run=$1 work=$2
+
+command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+  { echo "SKIP: qt6-wayland is not installed"; exit 77; }
+
+rm -rf "$work" && mkdir -p "$work/run"
+chmod 700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run HOME=$work XDG_CONFIG_HOME=$work/.config
+unset DISPLAY PULSE_SERVER
+
+weston --backend=headless-backend.so --socket=wl-test --width=1280 --height=1024 --idle-time=0 \
+  >"$work/weston.log" 2>&1 &
+weston=$!
+trap 'kill $weston 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -S "$work/run/wl-test" ] && break; sleep 0.1; done
+[ -S "$work/run/wl-test" ] || { echo "FAIL: weston did not start: $(tail -5 "$work/weston.log")"; exit 1; }
+
+# A Wayland session as a desktop sets it up: Qt picks its Wayland plugin by
+# itself, nobody names the platform.
+unset QT_QPA_PLATFORM
+status=0
+XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wl-test WAYLAND_DEBUG=client \
+  timeout 60 "$run" >"$work/run.log" 2>"$work/protocol.log" || status=$?
+cat "$work/run.log"
+[ "$status" = 0 ] || { echo "FAIL: the run ended with $status: $(grep wayland_run "$work/protocol.log")"; exit 1; }
+
+# "-> xdg_surface@21.get_toplevel(new id xdg_toplevel@22)"
+mapfile -t toplevels < <(sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' \
+  "$work/protocol.log")
+# "-> xdg_toplevel@30.set_parent(xdg_toplevel@22)"
+mapfile -t children < <(sed -n 's/.*-> \(xdg_toplevel@[0-9]*\)\.set_parent(\(xdg_toplevel@[0-9]*\)).*/\1 \2/p' \
+  "$work/protocol.log")
+echo "top-level surfaces: ${toplevels[*]}"
+echo "children (child parent): ${children[*]}"
+game=${toplevels[0]:-}
+[ -n "$game" ] || { echo "FAIL: no top-level surface at all"; exit 1; }
+# Object ids are reused once destroyed; count each creation.
+[ "${#toplevels[@]}" = 3 ] ||
+  { echo "FAIL: ${#toplevels[@]} top-level surfaces, expected the game window and two message boxes"; exit 1; }
+[ "${#children[@]}" -ge 2 ] || { echo "FAIL: the message boxes were not made children of the game window"; exit 1; }
+for pair in "${children[@]}"; do
+  [ "${pair#* }" = "$game" ] || { echo "FAIL: $pair: a box whose parent is not the game window"; exit 1; }
+done
+echo "wayland: 1 passed, 0 failed"

@@ -1,0 +1,113 @@
+// The game's screens and message boxes on a Wayland compositor, driven from
+// inside: the real pages over the rendered pictures beside this program,
+// the real message boxes answered by clicks, no sound. It goes title →
+// battle → (surrender) → continue → title and quits, asking the quit
+// question once on the way (answered いいえ). The protocol log
+// (WAYLAND_DEBUG=client) is read by wayland.sh.
+//
+// Exit status 0 when every screen came up in turn.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+#include "app/window_factory.h"
+#include "cpu/random.h"
+#include "engine/headless_ports.h"
+#include "engine/match_state.h"
+#include "ui/battle/kor_main.h"
+#include "ui/front/title_switches.h"
+#include "ui/shell/app_services.h"
+#include "ui/shell/qt_dialogs.h"
+#include "ui/shell/screen_manager.h"
+
+namespace {
+
+using namespace vantrel;
+
+class NoExit final : public ProgramExit {
+ public:
+  int ends = 0;
+  void EndProgram() override { ++ends; }
+};
+
+// Clicks the button `text` of the next message box once it is open.
+void AnswerNextBox(const QString& text) {
+  auto* poll = new QTimer;
+  poll->setInterval(20);
+  QObject::connect(poll, &QTimer::timeout, [poll, text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    // Long enough for the compositor to see the box's surface.
+    QTest::qWait(200);
+    for (QAbstractButton* b : box->buttons())
+      if (b->text().remove('&') == text) {
+        poll->stop();
+        poll->deleteLater();
+        b->click();
+        return;
+      }
+  });
+  poll->start();
+}
+
+int Fail(const char* what) {
+  std::fprintf(stderr, "wayland_run: %s\n", what);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  Gamevariable gv;
+  SilentSound sound;
+  TitleSwitches switches;
+  SeededRandom random{3};
+  QtDialogs dialogs;
+  NoExit exit;
+  GameWindowFactory factory(
+      switches, [](AppServices& s) -> QWidget* { return new Kor_Main(s); },
+      [](const QString& file) { std::fprintf(stderr, "cannot read %s\n", qPrintable(file)); });
+  ScreenManager screens(gv, [&](ScreenId id) { return factory.Create(id); });
+  AppServices services{gv, sound, switches, random, dialogs, exit, screens, QString()};
+  FillStartUpState(gv, QCoreApplication::applicationDirPath().toStdString());
+  factory.Attach(services);
+
+  const auto settle = [] { QTest::qWait(300); };
+  const auto shown = [&](ScreenId id) { return screens.IsShown(id); };
+
+  screens.ShowFirst(ScreenId::Kor_Sub);
+  if (factory.Failed()) return Fail("no pictures beside the program");
+  if (!QTest::qWaitForWindowExposed(&screens.TopLevel(), 5000)) return Fail("the window never showed");
+  settle();
+
+  QTest::mouseClick(screens.Window(ScreenId::Kor_Sub)->findChild<QAbstractButton*>("Command4"), Qt::LeftButton);
+  if (!shown(ScreenId::Kor_Main)) return Fail("no battle screen");
+  settle();
+
+  AnswerNextBox("OK");
+  static_cast<Kor_Main*>(screens.Window(ScreenId::Kor_Main))->Surrender_Click();
+  if (!shown(ScreenId::Kor_Continue)) return Fail("no continue screen");
+  settle();
+
+  AnswerNextBox("いいえ");
+  if (screens.TopLevel().close()) return Fail("the quit question let the window close");
+  if (!shown(ScreenId::Kor_Continue)) return Fail("いいえ did not keep the continue screen");
+  settle();
+
+  QWidget* no = screens.Window(ScreenId::Kor_Continue)->findChild<QWidget*>("Image3");
+  QTest::mouseClick(no, Qt::LeftButton, {}, no->rect().center());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (!shown(ScreenId::Kor_Sub)) return Fail("no title after the continue screen's no");
+  settle();
+
+  if (!screens.TopLevel().close() || exit.ends != 1) return Fail("closing on the title did not end the game");
+  std::printf("wayland_run: title, battle, continue, title; quit\n");
+  return 0;
+}
