@@ -24,7 +24,7 @@ rm -rf "$work" && mkdir -p "$work"
 failures=0 passes=0
 game=""
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() {
   [ -n "$game" ] && kill -9 "$game" 2>/dev/null || true

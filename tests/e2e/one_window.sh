@@ -26,7 +26,7 @@ printf '[CLR]\nCH0=1\nCH1=1\nCH2=1\n[Sound]\nBGM=1\nSE=1\n' >"$work/game/Tarvo.i
 
 fail() { echo "FAIL ($wm): $*"; import -window root "$work/failed.png" 2>/dev/null || true; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 wmpid="" game=""
 cleanup() {

@@ -24,7 +24,7 @@ fail() { echo "FAIL: $*"; shots; exit 1; }
 shots() { echo "screenshots in $work"; }
 
 # Xvfb picks a free display itself and tells us its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 game=""
 cleanup() {
