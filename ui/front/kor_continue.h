@@ -10,6 +10,7 @@
 namespace vantrel {
 
 class ClickablePicture;
+class PictureButton;
 
 class Kor_Continue final : public QWidget, public ActivatableWindow {
  public:
@@ -24,8 +25,8 @@ class Kor_Continue final : public QWidget, public ActivatableWindow {
  private:
   AppServices& services_;
   ClickablePicture* image1_;
-  ClickablePicture* image2_;
-  ClickablePicture* image3_;
+  PictureButton* image2_;  // Yes
+  PictureButton* image3_;  // No
 };
 
 }  // namespace vantrel

@@ -10,19 +10,34 @@
 
 namespace vantrel {
 
-// A button drawn entirely by its picture, without caption or frame; it
-// darkens a little while held down and while it has the keyboard focus
-// shows a thin frame, so it can be worked from the keyboard too.
+// A button drawn entirely by its picture, stretched over its rectangle,
+// without caption or frame. Its hover and pressed faces are made from the
+// picture by the game's theme; while the keyboard works it, the focused
+// button shows its hover face in a thin brass frame. Enter, Return and Space
+// press it; Tab and the arrow keys move to the next button.
 class PictureButton final : public QAbstractButton {
  public:
+  enum class Look { Normal, Hover, Pressed };
+
   PictureButton(const QPixmap& face, QWidget* parent);
   QSize sizeHint() const override { return face_.size(); }
+  // The face it shows now.
+  Look CurrentLook() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void MakeFaces();
+
   QPixmap face_;
+  // The picture at its shown size, and its two other looks.
+  QPixmap normal_, hover_, pressed_;
+  bool keyboardFocus_ = false;
 };
 
 // A picture shown stretched over its rectangle. A left click on it (pressed

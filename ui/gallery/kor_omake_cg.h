@@ -38,6 +38,8 @@ class Kor_OmakeCG final : public QWidget, public ActivatableWindow {
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;  // Form_Click
+  // Enter, Return or Space: a click on the picture shown.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Image1_Click();
