@@ -114,10 +114,7 @@ ImageBox* Kor_Main::AddImage(const char* name, int leftTwips, int topTwips, int 
 void Kor_Main::BuildControls() {
   setWindowTitle(Q(text::WindowCaption));
 
-  QMenuBar* menu = menuBar();
-  QFont menuFont = menu->font();
-  menuFont.setFamilies({menuFont.family(), QStringLiteral("IPAPGothic")});
-  menu->setFont(menuFont);
+  QMenuBar* menu = menuBar();  // its look and font come from the game's theme
   auto addCommand = [&](const char* name, std::string_view caption, void (Kor_Main::*handler)()) {
     QAction* action = menu->addAction(Q(caption));
     action->setObjectName(name);

@@ -51,6 +51,8 @@ Kor_Continue::Kor_Continue(AppServices& services) : services_(services) {
           [this] { ContinueNo(services_.gv, services_.screens); });
 }
 
+void Kor_Continue::Form_Activate() { FocusFirstControl(this); }
+
 void Kor_Continue::closeEvent(QCloseEvent* event) { HandleWindowClose(services_, this, event); }
 
 }  // namespace vantrel

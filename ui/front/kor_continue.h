@@ -17,7 +17,8 @@ class Kor_Continue final : public QWidget, public ActivatableWindow {
   explicit Kor_Continue(AppServices& services);
 
   // Nothing plays here: the battle screen released its sounds as it closed.
-  void Form_Activate() override {}
+  // The keyboard starts on Yes.
+  void Form_Activate() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -77,6 +77,16 @@ void PictureButton::focusOutEvent(QFocusEvent* event) {
   update();
 }
 
+void FocusFirstControl(QWidget* window) {
+  QWidget* focus = window->focusWidget();
+  if (focus && focus != window && focus->isVisible()) return;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+    if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+}
+
 ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
 
 void ClickablePicture::mousePressEvent(QMouseEvent* event) {

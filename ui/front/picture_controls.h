@@ -40,6 +40,11 @@ class PictureButton final : public QAbstractButton {
   bool keyboardFocus_ = false;
 };
 
+// Gives the keyboard's focus to the first control of `window` in the order
+// Tab walks, unless one of its controls has it already, so the keyboard can
+// work a screen as soon as it shows.
+void FocusFirstControl(QWidget* window);
+
 // A picture shown stretched over its rectangle. A left click on it (pressed
 // and released over it) runs `onClick`.
 class ClickablePicture final : public QLabel {

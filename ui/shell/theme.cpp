@@ -102,6 +102,11 @@ QFont GameFont(int pixelSize, bool bold) {
 QString StyleSheet() {
   // Colours are spelled out here once; they are the palette of theme.h.
   return QStringLiteral(R"(
+QMenuBar, QMessageBox QLabel, QMessageBox QPushButton {
+  font-family: "ＭＳ Ｐゴシック", "IPAPGothic";
+}
+QMenuBar { font-size: 13px; }
+QMessageBox QLabel, QMessageBox QPushButton { font-size: 14px; }
 QMenuBar {
   background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d2a40, stop:1 #0f182b);
   border-bottom: 1px solid #b38f4c;
@@ -139,17 +144,16 @@ QMessageBox QPushButton:pressed {
 
 void Apply(QApplication& app) {
   app.setStyle(new GameStyle);  // the application owns it
-  QApplication::setFont(GameFont(14), "QMessageBox");
-  QFont menu = GameFont(13);
-  QApplication::setFont(menu, "QMenuBar");
   app.setStyleSheet(StyleSheet());
 }
 
 void ArrangeMessageBox(QMessageBox& box) {
   // Without an icon the toolkit still indents the text as if one were there.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     for (int i = 0; i < grid->count(); ++i)
       if (QSpacerItem* indent = grid->itemAt(i)->spacerItem()) indent->changeSize(0, 0);
+    grid->setHorizontalSpacing(0);
+  }
   if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
     text->setAlignment(Qt::AlignCenter);
 }

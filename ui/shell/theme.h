@@ -31,8 +31,8 @@ QFont GameFont(int pixelSize, bool bold = false);
 // The style sheet the whole program runs with.
 QString StyleSheet();
 
-// Installs the game's style, the style sheet and the fonts of the menu bar
-// and the message boxes. Called once, before the first window.
+// Installs the game's style and the style sheet (with the fonts of the menu
+// bar and the message boxes). Called once, before the first window.
 void Apply(QApplication& app);
 
 // Lays a message box out as a game panel: no room kept for an icon, the text
