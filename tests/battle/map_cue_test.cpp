@@ -2,6 +2,7 @@
 // that it never becomes part of a cell, and the keyboard that moves it and
 // plays a match with it.
 #include <QKeyEvent>
+#include <QMenuBar>
 
 #include "battle_fixture.h"
 
@@ -186,6 +187,23 @@ TEST_F(MapCue, TheKeyboardPlacesTheSevenUnitsAndFiresAWholeTurn) {
   Key(Qt::Key_Left);
   Key(Qt::Key_Return);
   EXPECT_EQ(Cells(), cells);
+}
+
+}  // namespace
+}  // namespace vantrel::testing
+
+namespace vantrel::testing {
+namespace {
+
+TEST_F(MapCue, AltReachesTheMenuWithoutAMouse) {
+  WaitForDeployment();
+  QTest::keyClick(window.data(), Qt::Key_Alt);
+  QMenuBar* menu = window->menuBar();
+  ASSERT_NE(menu->activeAction(), nullptr) << "the menu bar is active";
+  EXPECT_EQ(menu->activeAction()->objectName(), "EndGame");
+  QTest::keyClick(menu, Qt::Key_Right);
+  EXPECT_EQ(menu->activeAction()->objectName(), "RetTitle");
+  QTest::keyClick(menu, Qt::Key_Escape);
 }
 
 }  // namespace

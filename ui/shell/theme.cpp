@@ -17,7 +17,7 @@ namespace vantrel::theme {
 namespace {
 
 // The toolkit's own style with the game's check boxes, no icons on dialog
-// buttons and no dotted focus rectangles. The rest comes from the style
+// buttons, no dotted focus rectangles and a menu bar that Alt reaches. The rest comes from the style
 // sheet.
 class GameStyle final : public QProxyStyle {
  public:
@@ -26,6 +26,7 @@ class GameStyle final : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returned) const override {
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;  // Alt opens the menu bar
     return QProxyStyle::styleHint(hint, option, widget, returned);
   }
 
@@ -159,7 +160,9 @@ void ArrangeMessageBox(QMessageBox& box) {
 }
 
 QImage HoverFace(const QImage& face) {
-  return Recoloured(face, [](int c) { return std::min(255, c + (255 - c) * 22 / 100 + 6); });
+  // Scaled rather than lifted, so a black surround stays black and only the
+  // button itself lights up.
+  return Recoloured(face, [](int c) { return std::min(255, c * 128 / 100 + (c > 0 ? 4 : 0)); });
 }
 
 QImage PressedFace(const QImage& face) {
