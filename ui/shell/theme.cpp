@@ -106,14 +106,14 @@ QString StyleSheet() {
 QMenuBar, QMessageBox QLabel, QMessageBox QPushButton {
   font-family: "ＭＳ Ｐゴシック", "IPAPGothic";
 }
-QMenuBar { font-size: 13px; }
+QMenuBar { font-size: 12px; }  /* the commands stay where they were before the theme */
 QMessageBox QLabel, QMessageBox QPushButton { font-size: 14px; }
 QMenuBar {
   background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d2a40, stop:1 #0f182b);
   border-bottom: 1px solid #b38f4c;
   color: #f2e6c4;
 }
-QMenuBar::item { background: transparent; padding: 3px 10px; }
+QMenuBar::item { background: transparent; padding: 2px 6px; }
 QMenuBar::item:selected { background-color: #263244; color: #ffffff; }
 QMenuBar::item:pressed { background-color: #b38f4c; color: #0f182b; }
 QMessageBox {
