@@ -13,7 +13,6 @@ PictureButton::PictureButton(const QPixmap& face, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
-  MakeFaces();
 }
 
 void PictureButton::MakeFaces() {
@@ -40,6 +39,8 @@ PictureButton::Look PictureButton::CurrentLook() const {
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
+  // The faces follow the button's size and the screen's density.
+  if (normal_.isNull() || normal_.size() != (QSizeF(size()) * devicePixelRatioF()).toSize()) MakeFaces();
   QPainter painter(this);
   const Look look = CurrentLook();
   const QPixmap& shown = look == Look::Pressed ? pressed_ : look == Look::Hover ? hover_ : normal_;
@@ -48,11 +49,6 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(theme::BrassLight, 2));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
-}
-
-void PictureButton::resizeEvent(QResizeEvent* event) {
-  QAbstractButton::resizeEvent(event);
-  MakeFaces();
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event) {
