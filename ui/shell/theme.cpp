@@ -92,14 +92,6 @@ QImage Recoloured(const QImage& face, int (*channel)(int)) {
 
 }  // namespace
 
-QFont GameFont(int pixelSize, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
-
 QString StyleSheet() {
   // Colours are spelled out here once; they are the palette of theme.h.
   return QStringLiteral(R"(

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -24,9 +23,6 @@ inline const QColor BrassLight{0xe6, 0xc8, 0x85};
 inline const QColor Brass{0xb3, 0x8f, 0x4c};
 inline const QColor BrassDark{0x7a, 0x5f, 0x2e};
 inline const QColor Parchment{0xf2, 0xe6, 0xc4};
-
-// The game's Japanese font at a size in pixels.
-QFont GameFont(int pixelSize, bool bold = false);
 
 // The style sheet the whole program runs with.
 QString StyleSheet();
