@@ -21,6 +21,7 @@
 #include "ui/shell/first_paint_probe.h"
 #include "ui/shell/qt_dialogs.h"
 #include "ui/shell/screen_manager.h"
+#include "ui/shell/theme.h"
 
 namespace vantrel {
 namespace {
@@ -72,6 +73,7 @@ struct Game {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  vantrel::theme::Apply(app);
   vantrel::InstallFirstPaintProbe();  // the start-up benchmark's stopwatch; idle otherwise
   // The game ends only through its own windows: the title's quit, or a
   // confirmed quit question. A window switch never leaves it windowless.

@@ -19,6 +19,7 @@
 #include "engine/vocabulary.h"
 #include "stand_in_pictures.h"
 #include "ui/battle/kor_main.h"
+#include "ui/shell/theme.h"
 
 namespace {
 
@@ -71,6 +72,18 @@ void BM_BattleScreenLoadToFirstPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BattleScreenLoadToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// What the theme costs the start-up: the game's style made and the style
+// sheet parsed and installed, as the program does once before its first
+// window (here with no window open).
+void BM_ApplyTheme(benchmark::State& state) {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  for (auto _ : state) {
+    app->setStyleSheet(QString());
+    theme::Apply(*app);
+  }
+}
+BENCHMARK(BM_ApplyTheme)->Unit(benchmark::kMicrosecond);
 
 // One DrawCell: a sprite over its tile, handed to the grid, which schedules
 // the repaint of that cell.
@@ -127,6 +140,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   defaultHandler = qInstallMessageHandler(QuietAboutThePlatform);
   QApplication app(argc, argv);
+  vantrel::theme::Apply(app);  // the program's look: the menu bar is polished by the style sheet
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

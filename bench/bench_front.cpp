@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "ui/front/kor_sub.h"
 #include "ui/gallery/bonus_pages.h"
 #include "ui/gallery/kor_omake_cg.h"
+#include "ui/shell/theme.h"
 
 namespace {
 
@@ -103,6 +105,43 @@ void BM_PageCScrollTickAccuracy(benchmark::State& state) {
   state.counters["max_error_ms"] = errors.empty() ? 0.0 : errors.back();
 }
 BENCHMARK(BM_PageCScrollTickAccuracy)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+class FirstPaint final : public QObject {
+ public:
+  bool painted = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+};
+
+// The title screen from its construction to its first painted frame, with
+// the game's theme (argument 1: its style and style sheet, as the program
+// runs) and without it (0: the plain Fusion style): what the theme costs the
+// start-up.
+void BM_TitleToFirstPaint(benchmark::State& state) {
+  if (!PicturesPresent()) return state.SkipWithError("no rendered pictures beside the benchmark");
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (state.range(0)) {
+    theme::Apply(*app);
+  } else {
+    app->setStyleSheet(QString());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  }
+  Services s;
+  for (auto _ : state) {
+    auto* title = new Kor_Sub(s.app);
+    FirstPaint probe;
+    title->installEventFilter(&probe);
+    title->show();
+    while (!probe.painted) QCoreApplication::processEvents();
+    state.PauseTiming();
+    delete title;
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TitleToFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

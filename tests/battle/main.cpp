@@ -1,8 +1,10 @@
 // Widget tests need an application object; without a display they run on
-// the offscreen platform.
+// the offscreen platform, in the game's own look.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "ui/shell/theme.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   defaultHandler = qInstallMessageHandler(QuietAboutThePlatform);
   QApplication app(argc, argv);
+  vantrel::theme::Apply(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -12,7 +12,9 @@
 #include <functional>
 
 #include "ui/shell/game_window.h"
+#include "battle_fixture.h"
 #include "ui/shell/qt_dialogs.h"
+#include "ui/shell/theme.h"
 
 namespace vantrel::testing {
 namespace {
@@ -44,6 +46,26 @@ QAbstractButton* ButtonNamed(QMessageBox& box, const QString& text) {
   return nullptr;
 }
 
+// The game's panel and nothing of the desktop's: no icon beside the text or
+// on a button, the text not indented for an icon that is not there, navy
+// inside a brass frame, the game's font.
+void ExpectTheGamesLook(QMessageBox& box) {
+  for (QAbstractButton* b : box.buttons()) EXPECT_TRUE(b->icon().isNull()) << b->text().toStdString();
+  auto* text = box.findChild<QLabel*>("qt_msgbox_label");
+  ASSERT_NE(text, nullptr);
+  const int left = text->mapTo(&box, QPoint(0, 0)).x();
+  const int right = box.width() - (left + text->width());
+  EXPECT_LE(std::abs(left - right), 2) << "the text sits in the middle, not pushed aside";
+  for (QLabel* label : box.findChildren<QLabel*>())
+    if (label != text) {
+      EXPECT_TRUE(label->isHidden() || label->pixmap().isNull());
+    }
+  const QImage look = box.grab().toImage();
+  EXPECT_EQ(QColor(look.pixel(0, 0)), theme::Brass);
+  EXPECT_EQ(QColor(look.pixel(look.width() / 2, 3)), theme::Navy);
+  EXPECT_TRUE(text->font().families().contains("IPAPGothic"));
+}
+
 TEST(QtDialogs, TheQuitQuestionAsksInJapanese) {
   struct Case {
     QString click;  // "" closes the box with Escape
@@ -60,6 +82,7 @@ TEST(QtDialogs, TheQuitQuestionAsksInJapanese) {
       EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
       EXPECT_EQ(ButtonTexts(box), (QStringList{"いいえ", "はい"}));
       EXPECT_TRUE(box.isModal());
+      ExpectTheGamesLook(box);
       if (c.click.isEmpty())
         QTest::keyClick(&box, Qt::Key_Escape);
       else
@@ -82,6 +105,7 @@ TEST(QtDialogs, TheResultBoxHasOneOkButtonAndComesToTheFront) {
       EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
       ASSERT_EQ(box.buttons().size(), 1);
       EXPECT_EQ(box.standardButton(box.buttons().front()), QMessageBox::Ok);
+      ExpectTheGamesLook(box);
       EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &box; }, 1000))
           << "the box is the active window";
       box.buttons().front()->click();
@@ -121,6 +145,39 @@ TEST(QtDialogs, BothBoxesAreModalChildrenOfTheGameWindowCentredOverIt) {
     ask();
     EXPECT_TRUE(seen) << name;
   }
+// The real question box over a match in the player's turn: its いいえ leaves
+// the match exactly as it was.
+class QuitBoxOverAMatch : public BattleWindowFixture {};
+
+TEST_F(QuitBoxOverAMatch, NoKeepsTheMatch) {
+  Open();
+  Deploy(PlayerUnits);
+  Click(GridName::FG_E, CpCells(false).front());
+  const std::string phase = gv.GamePhase;
+  const CellBoard cpBoard = gv.CpBoard, playerBoard = gv.PlayerBoard;
+  const QImage upper = Grid(GridName::FG_E).grab().toImage();
+  QtDialogs real;
+  dialogs.whileQuestionOpen = [&] {
+    WhenTheBoxIsOpen([](QMessageBox& box) {
+      ExpectTheGamesLook(box);
+      ButtonNamed(box, "いいえ")->click();
+    });
+    dialogs.answer = real.AskQuit(window);
+  };
+  EXPECT_FALSE(window->close()) << "the window stays";
+  EXPECT_EQ(dialogs.questions, 1);
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(gv.GamePhase, phase);
+  for (std::int16_t r = 0; r < MapRows; ++r)
+    for (std::int16_t c = 0; c < MapColumns; ++c) {
+      EXPECT_EQ(gv.CpBoard(c, r), cpBoard(c, r));
+      EXPECT_EQ(gv.PlayerBoard(c, r), playerBoard(c, r));
+    }
+  EXPECT_EQ(Grid(GridName::FG_E).grab().toImage(), upper);
+  EXPECT_EQ(exit.calls, 0);
+  Click(GridName::FG_E, CpCells(false).back());
+  EXPECT_EQ(gv.PlayerShotsThisTurn, 2) << "the turn goes on where it was";
 }
 
 TEST(QtProgramExit, LeavesTheRunningEventLoops) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -113,13 +114,10 @@ ImageBox* Kor_Main::AddImage(const char* name, int leftTwips, int topTwips, int 
 void Kor_Main::BuildControls() {
   setWindowTitle(Q(text::WindowCaption));
 
-  QMenuBar* menu = menuBar();
+  QMenuBar* menu = menuBar();  // its look and font come from the game's theme
   // Always drawn in the window: a desktop's global menu shows only entries
   // with submenus, and these three commands have none.
   menu->setNativeMenuBar(false);
-  QFont menuFont = menu->font();
-  menuFont.setFamilies({menuFont.family(), QStringLiteral("IPAPGothic")});
-  menu->setFont(menuFont);
   auto addCommand = [&](const char* name, std::string_view caption, void (Kor_Main::*handler)()) {
     QAction* action = menu->addAction(Q(caption));
     action->setObjectName(name);
@@ -169,8 +167,18 @@ void Kor_Main::BuildControls() {
   };
   grid(GridName::FG_M, "FG_M", layout::FG_M_Left, layout::FG_M_Top);
   grid(GridName::FG_E, "FG_E", layout::FG_E_Left, layout::FG_E_Top);
-  Grid(GridName::FG_E).onClick = [this] { events_.FG_E_Click(); };
-  Grid(GridName::FG_M).onClick = [this] { events_.FG_M_Click(); };
+  Grid(GridName::FG_E).onClick = [this] {
+    events_.FG_E_Click();
+    RefreshCues();
+  };
+  Grid(GridName::FG_M).onClick = [this] {
+    events_.FG_M_Click();
+    RefreshCues();
+  };
+  for (GridName name : {GridName::FG_E, GridName::FG_M})
+    Grid(name).cueFor = [this, name](Cell cell) { return cues_.Look(CueFor(app_.gv, name, cell)); };
+  // The window takes the keys for the maps; nothing else on it wants focus.
+  setFocusPolicy(Qt::StrongFocus);
 
   CharaImg_ = new ImageBox(surface_, QStringLiteral("CharaImg"));
   CharaImg_->setGeometry(layout::ToPixels(layout::CharaImg, scale_));
@@ -276,6 +284,9 @@ void Kor_Main::LoadUnitSprites() {
   PicClipUnit_.SetCols(10);
   PicClipUnit_.Load(LoadPicture(QString::fromStdString(app_.gv.AppPath), img::Sprites),
                     QString::fromStdString(ProgramFile(app_.gv, img::Sprites)));
+  cues_.Prepare(PicClipUnit_.GraphicCell(SpriteCellFor(cell::Command)),
+                PicClipUnit_.GraphicCell(SpriteCellFor(cell::Combat)), SpriteKeyColour,
+                cpMap.CellRect(Cell{0, 0}).size());
 }
 
 void Kor_Main::LoadCharacterPortrait() {
@@ -368,7 +379,50 @@ void Kor_Main::CharaPicTimer_Timer() {
 
 // ---------------------------------------------------------------- match events
 
-void Kor_Main::CpTurn_Timer() { events_.CpTurn_Timer(); }
+void Kor_Main::CpTurn_Timer() {
+  events_.CpTurn_Timer();
+  RefreshCues();
+}
+
+void Kor_Main::RefreshCues() {
+  for (MapGrid* grid : grids_) grid->RefreshCue();
+}
+
+MapGrid* Kor_Main::InputGrid() {
+  const std::string& phase = app_.gv.GamePhase;
+  if (phase == phase::CommandDeploy || phase == phase::CombatDeploy) return &Grid(GridName::FG_M);
+  if (phase == phase::PlayerTurn) return &Grid(GridName::FG_E);
+  return nullptr;
+}
+
+void Kor_Main::keyPressEvent(QKeyEvent* event) {
+  MapGrid* grid = InputGrid();
+  if (!grid) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left:
+      grid->MoveCue(-1, 0);
+      break;
+    case Qt::Key_Right:
+      grid->MoveCue(1, 0);
+      break;
+    case Qt::Key_Up:
+      grid->MoveCue(0, -1);
+      break;
+    case Qt::Key_Down:
+      grid->MoveCue(0, 1);
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!event->isAutoRepeat()) grid->ClickCue();  // may end the match
+      break;
+    default:
+      QMainWindow::keyPressEvent(event);
+  }
+}
 
 void Kor_Main::TimerSnd_Timer() { events_.TimerSnd_Timer(); }
 
@@ -379,7 +433,10 @@ void Kor_Main::ShowResultBox(const std::string& text) {
   app_.dialogs.ShowResult(this, QString::fromStdString(text));
 }
 
-void Kor_Main::Surrender_Click() { events_.Surrender_Click(); }
+void Kor_Main::Surrender_Click() {
+  events_.Surrender_Click();
+  RefreshCues();
+}
 
 // ---------------------------------------------------------------- activation and leaving
 

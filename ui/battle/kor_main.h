@@ -22,6 +22,7 @@
 #include "gfx/paint_effects.h"
 #include "ui/battle/battle_timers.h"
 #include "ui/battle/game_timer.h"
+#include "ui/battle/map_cue.h"
 #include "ui/battle/picture_strip.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/screen_manager.h"
@@ -56,6 +57,9 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   // The battle screen becomes the active window of the game.
   void Form_Activate() override;
 
+  // The map that takes clicks in the match's present phase, if any.
+  MapGrid* InputGrid();
+
   // The three menu commands.
   void EndGame_Click();
   void RetTitle_Click();
@@ -82,6 +86,9 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // On the map that takes input the arrow keys move the cue, Enter, Return
+  // and Space click its cell.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // While a message box is open the game's timers stand still: no computer
@@ -115,6 +122,8 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   void CharaPicTimer_Timer();
   void TimerSnd_Timer();
   void MoveBanner();
+  // After anything that may have changed the phase or a board.
+  void RefreshCues();
 
   AppServices& app_;
   // Qt lays the window out in device-independent pixels, which are always
@@ -143,6 +152,7 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   std::array<PictureStrip, 2> PicClipWork_;  // 0: the player's map, 1: the computer's
   Picture PicTransFront_;
   QImage PicTransBack_;
+  MapCues cues_;
 
   BattleEvents events_;
 };

@@ -25,6 +25,7 @@ MapGrid::MapGrid(QWidget* parent, const QString& name, TwipsPerPixel scale)
     : SingleClicksOnly<QWidget>(parent), name_(name), scale_(scale), lineColour_(GridLineColour) {
   setObjectName(name);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // the cue follows the mouse
   SetCols(MapColumns);
   SetRows(MapRows);
 }
@@ -32,12 +33,14 @@ MapGrid::MapGrid(QWidget* parent, const QString& name, TwipsPerPixel scale)
 void MapGrid::SetCols(int cols) {
   colTwips_.assign(static_cast<std::size_t>(std::max(cols, 1)), PixelsToTwipsX(30, scale_));
   current_ = Cell{};
+  cue_.reset();
   ResetCells();
 }
 
 void MapGrid::SetRows(int rows) {
   rowTwips_.assign(static_cast<std::size_t>(std::max(rows, 1)), PixelsToTwipsY(30, scale_));
   current_ = Cell{};
+  cue_.reset();
   ResetCells();
 }
 
@@ -142,7 +145,53 @@ void MapGrid::paintEvent(QPaintEvent* event) {
         painter.drawImage(shown.topLeft(), picture, QRect(QPoint(0, 0), shown.size()));
     }
   }
+  if (cue_ && cueFor) {
+    const QRect area = CellRect(*cue_);
+    const QImage look = cueFor(*cue_);
+    if (!look.isNull() && area.intersects(dirty)) {
+      painter.setClipRect(area);
+      painter.drawImage(area.topLeft(), look);
+    }
+  }
 }
+
+void MapGrid::SetCue(std::optional<Cell> cell) {
+  if (cell == cue_) return;
+  if (cue_) update(CellRect(*cue_));
+  cue_ = cell;
+  if (cue_) update(CellRect(*cue_));
+}
+
+Cell MapGrid::CentreCell() const {
+  return Cell{static_cast<std::int16_t>(Cols() / 2), static_cast<std::int16_t>(Rows() / 2)};
+}
+
+void MapGrid::MoveCue(int cols, int rows) {
+  if (!cue_) {
+    SetCue(CentreCell());
+    return;
+  }
+  SetCue(Cell{static_cast<std::int16_t>(std::clamp(cue_->col + cols, 0, Cols() - 1)),
+              static_cast<std::int16_t>(std::clamp(cue_->row + rows, 0, Rows() - 1))});
+}
+
+void MapGrid::ClickCue() {
+  if (!cue_) SetCue(CentreCell());
+  SetCurrent(*cue_);
+  // As with the mouse, the click may close the window.
+  if (onClick) onClick();
+}
+
+void MapGrid::RefreshCue() {
+  if (cue_) update(CellRect(*cue_));
+}
+
+void MapGrid::mouseMoveEvent(QMouseEvent* event) {
+  // Over a grid line the cue stays on the cell it was on.
+  if (const std::optional<Cell> cell = CellAt(event->position().toPoint())) SetCue(cell);
+}
+
+void MapGrid::leaveEvent(QEvent*) { SetCue(std::nullopt); }
 
 void MapGrid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;

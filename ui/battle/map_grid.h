@@ -64,15 +64,32 @@ class MapGrid final : public SingleClicksOnly<QWidget> {
   // cell. The grid makes that cell current first.
   std::function<void()> onClick;
 
+  // The cue: one cell, the one under the mouse or the keyboard's cursor,
+  // shows a picture drawn over it, never into it. `cueFor` gives that
+  // picture for a cell (a null image shows nothing).
+  std::function<QImage(Cell)> cueFor;
+  std::optional<Cell> CueCell() const { return cue_; }
+  // Moves the cue like a cursor, stopping at the edges; without a cue it
+  // appears on the centre cell.
+  void MoveCue(int cols, int rows);
+  // A click on the cue's cell (the centre cell when there is none).
+  void ClickCue();
+  // Repaints the cue, whose picture may have changed with the match.
+  void RefreshCue();
+  Cell CentreCell() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   std::size_t Slot(Cell cell) const;
   void Relayout();
   void ResetCells();
+  void SetCue(std::optional<Cell> cell);
 
   QString name_;
   TwipsPerPixel scale_;
@@ -85,6 +102,7 @@ class MapGrid final : public SingleClicksOnly<QWidget> {
   std::vector<Colour> backColours_;
   Cell current_;
   std::optional<Cell> pressed_;
+  std::optional<Cell> cue_;
 };
 
 }  // namespace vantrel

@@ -37,14 +37,21 @@ Kor_Continue::Kor_Continue(AppServices& services) : services_(services) {
   setAutoFillBackground(true);
 
   image1_ = MakePicture(this, "Image1", text, {61, 85, 661, 227});
-  image2_ = MakePicture(this, "Image2", yes, {184, 371, 179, 62});
-  image3_ = MakePicture(this, "Image3", no, {421, 371, 179, 62});
-  image2_->setCursor(Qt::PointingHandCursor);
-  image3_->setCursor(Qt::PointingHandCursor);
+  // Yes and No are picture buttons like every other: they light up under
+  // the mouse and can be chosen with the keyboard.
+  image2_ = new PictureButton(QPixmap::fromImage(yes), this);
+  image2_->setObjectName("Image2");
+  image2_->setGeometry(184, 371, 179, 62);
+  image3_ = new PictureButton(QPixmap::fromImage(no), this);
+  image3_->setObjectName("Image3");
+  image3_->setGeometry(421, 371, 179, 62);
 
-  image2_->onClick = [this] { ContinueYes(services_.screens); };
-  image3_->onClick = [this] { ContinueNo(services_.gv, services_.screens); };
+  connect(image2_, &QAbstractButton::clicked, this, [this] { ContinueYes(services_.screens); });
+  connect(image3_, &QAbstractButton::clicked, this,
+          [this] { ContinueNo(services_.gv, services_.screens); });
 }
+
+void Kor_Continue::Form_Activate() { FocusFirstControl(this); }
 
 void Kor_Continue::closeEvent(QCloseEvent* event) { HandleWindowClose(services_, this, event); }
 

@@ -10,13 +10,15 @@
 namespace vantrel {
 
 class ClickablePicture;
+class PictureButton;
 
 class Kor_Continue final : public QWidget, public ActivatableWindow {
  public:
   explicit Kor_Continue(AppServices& services);
 
   // Nothing plays here: the battle screen released its sounds as it closed.
-  void Form_Activate() override {}
+  // The keyboard starts on Yes.
+  void Form_Activate() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -24,8 +26,8 @@ class Kor_Continue final : public QWidget, public ActivatableWindow {
  private:
   AppServices& services_;
   ClickablePicture* image1_;
-  ClickablePicture* image2_;
-  ClickablePicture* image3_;
+  PictureButton* image2_;  // Yes
+  PictureButton* image3_;  // No
 };
 
 }  // namespace vantrel

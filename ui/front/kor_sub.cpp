@@ -93,6 +93,7 @@ void Kor_Sub::Form_Activate() {
   // Whoever is back on the title has left the gallery, whatever the file
   // says now: a run started from here must lead on through its stages.
   services_.gv.GalleryMode = false;
+  FocusFirstControl(this);
 }
 
 bool Kor_Sub::CheckSE() const { return checkSE_->isChecked(); }

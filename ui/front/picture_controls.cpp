@@ -1,7 +1,10 @@
 #include "ui/front/picture_controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/shell/theme.h"
 
 namespace vantrel {
 
@@ -9,19 +12,80 @@ PictureButton::PictureButton(const QPixmap& face, QWidget* parent)
     : SingleClicksOnly<QAbstractButton>(parent), face_(face) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
+  setAttribute(Qt::WA_Hover);
+}
+
+void PictureButton::MakeFaces() {
+  // Drawn once at the size shown, in device pixels, so a stretched picture
+  // is resampled smoothly once instead of at every paint.
+  const qreal ratio = devicePixelRatioF();
+  const QSize shown = (QSizeF(size()) * ratio).toSize();
+  QImage base = face_.toImage();
+  if (!shown.isEmpty() && base.size() != shown)
+    base = base.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  base.setDevicePixelRatio(ratio);
+  QImage hover = theme::HoverFace(base), pressed = theme::PressedFace(base);
+  hover.setDevicePixelRatio(ratio);
+  pressed.setDevicePixelRatio(ratio);
+  normal_ = QPixmap::fromImage(base);
+  hover_ = QPixmap::fromImage(hover);
+  pressed_ = QPixmap::fromImage(pressed);
+}
+
+PictureButton::Look PictureButton::CurrentLook() const {
+  if (isDown()) return Look::Pressed;
+  if (underMouse() || (keyboardFocus_ && hasFocus())) return Look::Hover;
+  return Look::Normal;
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
+  // The faces follow the button's size and the screen's density.
+  if (normal_.isNull() || normal_.size() != (QSizeF(size()) * devicePixelRatioF()).toSize()) MakeFaces();
   QPainter painter(this);
-  painter.drawPixmap(rect(), face_);
-  if (isDown()) painter.fillRect(rect(), QColor(0, 0, 0, 70));
-  if (hasFocus()) {
-    painter.setPen(QPen(QColor(255, 255, 255, 160), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+  const Look look = CurrentLook();
+  const QPixmap& shown = look == Look::Pressed ? pressed_ : look == Look::Hover ? hover_ : normal_;
+  painter.drawPixmap(rect(), shown);
+  if (keyboardFocus_ && hasFocus()) {
+    painter.setPen(QPen(theme::BrassLight, 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
 }
 
-ClickablePicture::ClickablePicture(QWidget* parent) : SingleClicksOnly<QLabel>(parent) { setScaledContents(true); }
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+  keyboardFocus_ = true;
+  update();
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (!event->isAutoRepeat()) click();  // the click may close the window
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event) {
+  // A frame for the keyboard's focus only: a mouse click leaves none.
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    keyboardFocus_ = true;
+  QAbstractButton::focusInEvent(event);
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* event) {
+  QAbstractButton::focusOutEvent(event);
+  update();
+}
+
+void FocusFirstControl(QWidget* window) {
+  QWidget* focus = window->focusWidget();
+  if (focus && focus != window && focus->isVisible()) return;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+    if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+}
+
+ClickablePicture::ClickablePicture(QWidget* parent) : SingleClicksOnly<QLabel>(parent) {
+  setScaledContents(true);
+}
 
 void ClickablePicture::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) pressed_ = true;

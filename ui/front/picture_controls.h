@@ -12,20 +12,39 @@
 
 namespace vantrel {
 
-// A button drawn entirely by its picture, without caption or frame; it
-// darkens a little while held down and while it has the keyboard focus
-// shows a thin frame, so it can be worked from the keyboard too.
+// A button drawn entirely by its picture, stretched over its rectangle,
+// without caption or frame. Its hover and pressed faces are made from the
+// picture by the game's theme; while the keyboard works it, the focused
+// button shows its hover face in a thin brass frame. Enter, Return and Space
+// press it; Tab and the arrow keys move to the next button.
 class PictureButton final : public SingleClicksOnly<QAbstractButton> {
  public:
+  enum class Look { Normal, Hover, Pressed };
+
   PictureButton(const QPixmap& face, QWidget* parent);
   QSize sizeHint() const override { return face_.size(); }
+  // The face it shows now.
+  Look CurrentLook() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void MakeFaces();
+
   QPixmap face_;
+  // The picture at its shown size, and its two other looks.
+  QPixmap normal_, hover_, pressed_;
+  bool keyboardFocus_ = false;
 };
+
+// Gives the keyboard's focus to the first control of `window` in the order
+// Tab walks, unless one of its controls has it already, so the keyboard can
+// work a screen as soon as it shows.
+void FocusFirstControl(QWidget* window);
 
 // A picture shown stretched over its rectangle. A left click on it (pressed
 // and released over it) runs `onClick`.

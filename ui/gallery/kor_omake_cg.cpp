@@ -1,5 +1,6 @@
 #include "ui/gallery/kor_omake_cg.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -31,6 +32,7 @@ Kor_OmakeCG::Kor_OmakeCG(AppServices& services, const BonusPageInfo& page)
   setObjectName(QString("Kor_OmakeCG%1%2").arg(page.character).arg(QChar('A' + static_cast<int>(page.page))));
   setWindowTitle(QString::fromUtf8(text::WindowCaption.data(), text::WindowCaption.size()));
   setFixedSize(800, 600);
+  setFocusPolicy(Qt::StrongFocus);  // the keyboard turns the page too
 
   image1_ = new ClickablePicture(this);
   image1_->setObjectName("Image1");
@@ -109,6 +111,18 @@ void Kor_OmakeCG::mouseReleaseEvent(QMouseEvent* event) {
                      rect().contains(event->position().toPoint());
   formPressed_ = false;
   if (click) Form_Click();
+}
+
+void Kor_OmakeCG::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (event->isAutoRepeat() || (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (image2_ && image2_->isVisible())
+    Image2_Click();
+  else
+    Image1_Click();
 }
 
 void Kor_OmakeCG::LeavePage() {

@@ -39,6 +39,8 @@ class Kor_OmakeCG final : public SingleClicksOnly<QWidget>, public ActivatableWi
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;  // Form_Click
+  // Enter, Return or Space: a click on the picture shown.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Image1_Click();

@@ -48,6 +48,7 @@ Kor_OmakeMode::Kor_OmakeMode(AppServices& services) : services_(services) {
 void Kor_OmakeMode::Form_Activate() {
   services_.sound.CloseAllSnd();
   services_.gv.GalleryMode = true;
+  FocusFirstControl(this);
 }
 
 void Kor_OmakeMode::closeEvent(QCloseEvent* event) { HandleWindowClose(services_, this, event); }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "engine/vocabulary.h"
+#include "ui/shell/theme.h"
 
 namespace vantrel {
 namespace {
@@ -23,6 +24,7 @@ bool QtDialogs::AskQuit(QWidget* parent) {
   QPushButton* no = box.addButton(Q(text::No), QMessageBox::NoRole);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);  // closing the box is a no
+  theme::ArrangeMessageBox(box);
   box.exec();
   return box.clickedButton() == yes;
 }
@@ -34,6 +36,7 @@ void QtDialogs::ShowResult(QWidget* parent, const QString& text) {
   box.setText(text);
   box.setIcon(QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
+  theme::ArrangeMessageBox(box);
   // In front of every other window, so the end of the match is never missed.
   box.show();
   box.raise();

@@ -1,0 +1,112 @@
+#include "ui/battle/map_cue.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+#include "engine/vocabulary.h"
+#include "ui/shell/theme.h"
+
+namespace vantrel {
+namespace {
+
+bool FiredAt(const std::string& code) {
+  return code == cell::Miss || code == cell::Adjacent || code == cell::CombatDestroyed ||
+         code == cell::CommandDestroyed;
+}
+
+QImage Blank(QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// The unit's marker at half strength over the tile, in a thin light frame.
+QImage Ghost(const QImage& sprite, Colour key, QSize size) {
+  QImage marker = sprite.convertToFormat(QImage::Format_ARGB32);
+  const QRgb keyRgb = qRgb(key & 0xFF, (key >> 8) & 0xFF, (key >> 16) & 0xFF);
+  for (int y = 0; y < marker.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(marker.scanLine(y));
+    for (int x = 0; x < marker.width(); ++x)
+      if ((line[x] & 0x00FFFFFF) == (keyRgb & 0x00FFFFFF)) line[x] = 0;
+  }
+  QImage image = Blank(size);
+  QPainter painter(&image);
+  painter.setOpacity(0.5);
+  painter.drawImage(QPoint(0, 0), marker);
+  painter.setOpacity(0.85);
+  painter.setPen(QPen(theme::BrassLight, 1));
+  painter.drawRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
+  return image;
+}
+
+// A ring with four ticks and a dot; `refused` greys it and strikes it through.
+QImage Reticle(QSize size, bool refused) {
+  QImage image = Blank(size);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+  const qreal radius = std::min(size.width(), size.height()) * 0.34;
+  const QColor ink = refused ? QColor(205, 205, 210) : QColor(255, 84, 56);
+  QPainterPath path;
+  path.addEllipse(centre, radius, radius);
+  if (refused) {
+    const qreal d = radius * 0.72;
+    path.moveTo(centre + QPointF(-d, -d));
+    path.lineTo(centre + QPointF(d, d));
+  } else {
+    const qreal in = radius * 0.45, out = radius * 1.35;
+    for (const QPointF dir : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+      path.moveTo(centre + dir * in);
+      path.lineTo(centre + dir * out);
+    }
+  }
+  // A dark rim under the stroke keeps it readable on every tile.
+  painter.strokePath(path, QPen(QColor(10, 14, 24, 200), 3.6, Qt::SolidLine, Qt::RoundCap));
+  painter.strokePath(path, QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap));
+  if (!refused) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawEllipse(centre, 1.4, 1.4);
+  }
+  return image;
+}
+
+}  // namespace
+
+CueKind CueFor(const Gamevariable& gv, GridName grid, Cell at) {
+  const std::string& phase = gv.GamePhase;
+  if (grid == GridName::FG_M && (phase == phase::CommandDeploy || phase == phase::CombatDeploy)) {
+    if (!gv.PlayerBoard(at.col, at.row).empty()) return CueKind::Refused;
+    return phase == phase::CommandDeploy ? CueKind::PlaceCommand : CueKind::PlaceCombat;
+  }
+  if (grid == GridName::FG_E && phase == phase::PlayerTurn)
+    return FiredAt(gv.CpBoard(at.col, at.row)) ? CueKind::Refused : CueKind::Target;
+  return CueKind::None;
+}
+
+void MapCues::Prepare(const QImage& commandSprite, const QImage& combatSprite, Colour key, QSize cell) {
+  placeCommand_ = Ghost(commandSprite, key, cell);
+  placeCombat_ = Ghost(combatSprite, key, cell);
+  target_ = Reticle(cell, false);
+  refused_ = Reticle(cell, true);
+}
+
+const QImage& MapCues::Look(CueKind kind) const {
+  switch (kind) {
+    case CueKind::PlaceCommand:
+      return placeCommand_;
+    case CueKind::PlaceCombat:
+      return placeCombat_;
+    case CueKind::Target:
+      return target_;
+    case CueKind::Refused:
+      return refused_;
+    case CueKind::None:
+      break;
+  }
+  return none_;
+}
+
+}  // namespace vantrel
