@@ -145,6 +145,8 @@ TEST(QtDialogs, BothBoxesAreModalChildrenOfTheGameWindowCentredOverIt) {
     ask();
     EXPECT_TRUE(seen) << name;
   }
+}
+
 // The real question box over a match in the player's turn: its いいえ leaves
 // the match exactly as it was.
 class QuitBoxOverAMatch : public BattleWindowFixture {};
