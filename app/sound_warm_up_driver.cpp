@@ -1,0 +1,36 @@
+#include "app/sound_warm_up_driver.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <chrono>
+
+namespace vantrel {
+
+namespace {
+constexpr std::chrono::milliseconds kDelayAfterFirstFrame{50};
+}  // namespace
+
+SoundWarmUpDriver::SoundWarmUpDriver(SdlSpeakers& speakers, const std::string& appPath)
+    : warmUp_(speakers, GameSoundFiles(appPath)) {
+  idle_.setInterval(0);
+  connect(&idle_, &QTimer::timeout, this, [this] {
+    if (!warmUp_.Step()) idle_.stop();
+  });
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool SoundWarmUpDriver::eventFilter(QObject* watched, QEvent* event) {
+  if (!started_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
+    started_ = true;
+    QCoreApplication::instance()->removeEventFilter(this);
+    // A moment later, so the frame is on the screen (and the start-up
+    // stopwatch has read its time) before the first step.
+    QTimer::singleShot(kDelayAfterFirstFrame, this, [this] { idle_.start(); });
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vantrel
