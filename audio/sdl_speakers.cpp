@@ -12,8 +12,10 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
-// 1024 frames: 23 ms a buffer, SDL_mixer's usual size for games.
-constexpr int kBufferFrames = 1024;
+// 2048 frames: 46 ms a buffer. Half the wake-ups of SDL_mixer's usual 1024
+// for a game that waits most of the time, and an effect still follows its
+// click within a frame or three.
+constexpr int kBufferFrames = 2048;
 // Seven sound files exist; every open one holds a channel.
 constexpr int kMixerChannels = 16;
 
@@ -112,11 +114,18 @@ class SdlVoice final : public SoundVoice {
 
 }  // namespace
 
-SdlSpeakers::SdlSpeakers() : table_(*this) {}
+SdlSpeakers::SdlSpeakers(std::size_t cacheBytes) : cache_(cacheBytes), table_(*this) {}
 
 SdlSpeakers::~SdlSpeakers() {
   table_.SendCommand("close all ");
   cache_.Clear();
+}
+
+std::string SdlSpeakers::SendCommand(const std::string& command) {
+  std::string reply = table_.SendCommand(command);
+  // A sound just closed may be one the cache can now let go of.
+  if (command.starts_with("close ")) cache_.Trim();
+  return reply;
 }
 
 std::unique_ptr<SoundVoice> SdlSpeakers::OpenVoice(const std::string& path) {

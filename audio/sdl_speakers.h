@@ -49,10 +49,11 @@ class SdlAudioDevice {
 
 class SdlSpeakers : public SoundBackend, private SoundVoiceFactory {
  public:
-  SdlSpeakers();
+  // `cacheBytes`: the sound cache's budget (audio/sound_cache.h).
+  explicit SdlSpeakers(std::size_t cacheBytes = kSoundCacheBudgetBytes);
   ~SdlSpeakers() override;
 
-  std::string SendCommand(const std::string& command) override { return table_.SendCommand(command); }
+  std::string SendCommand(const std::string& command) override;
 
   // Opens the audio device now rather than at the first sound.
   bool OpenDevice() { return device_.Open(); }

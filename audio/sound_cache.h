@@ -8,8 +8,10 @@
 // Memory: the cache holds at most `budgetBytes` of decoded samples (default
 // kSoundCacheBudgetBytes) plus whatever is playing at the moment: sounds that
 // nobody plays are dropped, least recently used first, once the total is over
-// the budget. Samples are held in the device's format (44.1 kHz, 16-bit
-// stereo: 176,400 bytes a second of sound).
+// the budget (checked at every read and at every Trim). Samples are held in
+// the device's format (44.1 kHz, 16-bit stereo: 176,400 bytes a second of
+// sound). The default keeps one piece of the game's music (about 13 MB) and
+// its five effects (about 1 MB), not both pieces of music at once.
 //
 // Needs the audio device to be open (SdlAudioDevice): SDL_mixer decodes into
 // the device's format.
@@ -26,7 +28,7 @@ struct Mix_Chunk;
 
 namespace vantrel {
 
-inline constexpr std::size_t kSoundCacheBudgetBytes = 32u * 1024u * 1024u;
+inline constexpr std::size_t kSoundCacheBudgetBytes = 16u * 1024u * 1024u;
 // The largest file the game will read as a sound.
 inline constexpr std::uintmax_t kMaxSoundFileBytes = 256u * 1024u * 1024u;
 
@@ -57,6 +59,8 @@ class SoundCache {
   bool IsFresh(const std::string& path) const;
   // Drops everything nobody plays (all of it at shut-down).
   void Clear();
+  // Drops sounds nobody plays until the cache is within its budget.
+  void Trim();
 
   std::size_t HeldBytes() const;
   // How many times a file has been read and decoded.
@@ -68,8 +72,6 @@ class SoundCache {
     Chunk chunk;  // null: the file could not be decoded
     std::uint64_t lastUse = 0;
   };
-
-  void Trim();
 
   std::size_t budget_;
   std::map<std::string, Entry> entries_;

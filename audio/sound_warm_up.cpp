@@ -10,17 +10,30 @@
 
 namespace vantrel {
 
-std::vector<std::string> GameSoundFiles(const std::string& appPath) {
-  constexpr std::array<std::string_view, 7> kFiles = {
-      snd::Miss, snd::Adjacent, snd::CommandHit, snd::CombatHit, snd::Message, snd::MainBGM, snd::OmakeBGM,
+std::vector<std::string> TitleSoundFiles(const std::string& appPath) {
+  constexpr std::array<std::string_view, 6> kFiles = {
+      snd::Miss, snd::Adjacent, snd::CommandHit, snd::CombatHit, snd::Message, snd::MainBGM,
   };
   std::vector<std::string> files;
   for (std::string_view file : kFiles) files.push_back(ProgramFile(appPath, file));
   return files;
 }
 
-SoundWarmUp::SoundWarmUp(SdlSpeakers& speakers, std::vector<std::string> paths)
-    : speakers_(speakers), paths_(std::move(paths)) {}
+std::vector<std::string> ReadAheadSoundFiles(const std::string& appPath) {
+  return {ProgramFile(appPath, snd::OmakeBGM)};
+}
+
+SoundWarmUp::SoundWarmUp(SdlSpeakers& speakers, std::vector<std::string> decode,
+                         std::vector<std::string> readAhead)
+    : speakers_(speakers), paths_(std::move(decode)), decodeCount_(paths_.size()) {
+  paths_.insert(paths_.end(), readAhead.begin(), readAhead.end());
+}
+
+void SoundWarmUp::Restart() {
+  CloseFile();
+  next_ = 0;
+  deviceTried_ = false;
+}
 
 SoundWarmUp::~SoundWarmUp() { CloseFile(); }
 
@@ -54,7 +67,7 @@ bool SoundWarmUp::Step() {
     piece_.resize(kPieceBytes);
     if (std::fread(piece_.data(), 1, piece_.size(), reading_) == piece_.size()) return true;
     CloseFile();
-    speakers_.Cache().Get(path);
+    if (next_ < decodeCount_) speakers_.Cache().Get(path);
     ++next_;
     if (next_ < paths_.size()) return true;
   }

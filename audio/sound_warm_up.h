@@ -18,16 +18,20 @@
 
 namespace vantrel {
 
-// Every sound file of the game, in the order the warm-up reads them: the
-// effects and the battle music first, the gallery's music last.
-std::vector<std::string> GameSoundFiles(const std::string& appPath);
+// What the title leads to: the battle's effects and music, decoded ahead.
+std::vector<std::string> TitleSoundFiles(const std::string& appPath);
+// The gallery's music: only read into the system's file cache ahead, since
+// the sound cache keeps one piece of music, and the battle's comes first.
+std::vector<std::string> ReadAheadSoundFiles(const std::string& appPath);
 
 class SoundWarmUp {
  public:
   // How much one step reads from disk at most.
   static constexpr std::size_t kPieceBytes = 256 * 1024;
 
-  SoundWarmUp(SdlSpeakers& speakers, std::vector<std::string> paths);
+  // `decode` ends up in the sound cache; `readAhead` is only read.
+  SoundWarmUp(SdlSpeakers& speakers, std::vector<std::string> decode,
+              std::vector<std::string> readAhead = {});
   ~SoundWarmUp();
   SoundWarmUp(const SoundWarmUp&) = delete;
   SoundWarmUp& operator=(const SoundWarmUp&) = delete;
@@ -35,12 +39,15 @@ class SoundWarmUp {
   // Does one piece of the work; false once there is nothing left to do (all
   // files cached, or no audio device to decode for).
   bool Step();
+  // Starts over: files still cached and unchanged are passed over at once.
+  void Restart();
 
  private:
   void CloseFile();
 
   SdlSpeakers& speakers_;
-  std::vector<std::string> paths_;
+  std::vector<std::string> paths_;  // the files to decode, then those only read
+  std::size_t decodeCount_ = 0;
   std::size_t next_ = 0;
   bool deviceTried_ = false;
   std::FILE* reading_ = nullptr;

@@ -89,7 +89,7 @@ void BM_BattleScreenOpenWithMusic(benchmark::State& state) {
   }
   SdlSpeakers speakers;
   SndModule sound(s.dir.path().toStdString(), speakers);
-  SoundWarmUp warmUp(speakers, GameSoundFiles(s.dir.path().toStdString()));
+  SoundWarmUp warmUp(speakers, TitleSoundFiles(s.dir.path().toStdString()));
   while (warmUp.Step()) {
   }
   AppServices app{s.gv, sound, s.switches, s.random, s.dialogs, s.exit, s.screens, QString()};

@@ -64,7 +64,7 @@ double Micros(F&& f) {
 // title has been up for a moment.
 struct Warm {
   Warm() : sound(ProgramDir(), speakers) {
-    SoundWarmUp warmUp(speakers, GameSoundFiles(ProgramDir()));
+    SoundWarmUp warmUp(speakers, TitleSoundFiles(ProgramDir()));
     while (warmUp.Step()) {
     }
   }
@@ -177,8 +177,8 @@ void BM_WarmUpStepsCold(benchmark::State& state) {
       state.SkipWithError("no audio output");
       return;
     }
-    for (const std::string& f : GameSoundFiles(ProgramDir())) MakeCold(f);
-    SoundWarmUp warmUp(speakers, GameSoundFiles(ProgramDir()));
+    for (const std::string& f : TitleSoundFiles(ProgramDir())) MakeCold(f);
+    SoundWarmUp warmUp(speakers, TitleSoundFiles(ProgramDir()));
     bool more = true;
     while (more) us.push_back(Micros([&] { more = warmUp.Step(); }));
   }

@@ -43,7 +43,7 @@ TEST(NoSoundServer, EverythingStaysSilentAndNothingEverStops) {
     GTEST_SKIP() << "an audio output is reachable although no server should be (a sound card?)";
   }
   // The warm-up finds no device to decode for and ends at once.
-  SoundWarmUp warmUp(speakers, GameSoundFiles(folder.AppPath()));
+  SoundWarmUp warmUp(speakers, TitleSoundFiles(folder.AppPath()), ReadAheadSoundFiles(folder.AppPath()));
   EXPECT_FALSE(warmUp.Step());
   RecordingSoundBackend log(speakers);
   SndModule sound(folder.AppPath(), log);

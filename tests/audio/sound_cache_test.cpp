@@ -209,28 +209,61 @@ TEST(SoundCacheBudget, DropsTheLeastRecentlyUsedSilentSoundsButNeverOneThatPlays
   EXPECT_LE(cache.HeldBytes(), 40'000u);
 }
 
-TEST(SoundWarmUp, ReadsEveryGameFileAheadSoThatPlayingThemReadsNothing) {
+TEST(SoundWarmUp, DecodesTheBattleSoundsAheadSoThatPlayingThemReadsNothing) {
   Folder folder;
   SdlSpeakers speakers;
   SndModule sound(folder.AppPath(), speakers);
   // The music longer than one piece of reading, one effect missing, one broken.
   folder.Tone(snd::MainBGM, 2.0);
-  folder.Tone(snd::OmakeBGM, 0.5);
+  folder.Tone(snd::OmakeBGM, 2.0);
   for (auto f : {snd::Miss, snd::Adjacent, snd::CombatHit}) folder.Tone(f, 0.2);
   folder.Write(snd::Message, "not a sound");
 
-  SoundWarmUp warmUp(speakers, GameSoundFiles(folder.AppPath()));
+  SoundWarmUp warmUp(speakers, TitleSoundFiles(folder.AppPath()), ReadAheadSoundFiles(folder.AppPath()));
   int steps = 0;
   while (warmUp.Step()) ASSERT_LT(++steps, 100) << "the warm-up never ends";
-  EXPECT_GT(steps, 2 + static_cast<int>(2.0 * kBytesPerSecond / SoundWarmUp::kPieceBytes))
-      << "the music was not read in pieces";
+  const int piecesOfMusic = static_cast<int>(2.0 * kBytesPerSecond / SoundWarmUp::kPieceBytes);
+  EXPECT_GT(steps, 2 * piecesOfMusic) << "the music was not read in pieces";
   const int reads = speakers.Cache().Reads();
-  EXPECT_EQ(reads, 6);
+  EXPECT_EQ(reads, 5) << "the battle's four readable files and the broken one, not the gallery's music";
+  EXPECT_FALSE(speakers.Cache().IsFresh(folder.File(snd::OmakeBGM)));
 
-  for (const std::string& f : GameSoundFiles(folder.AppPath())) sound.PlaySnd(f);
+  for (const std::string& f : TitleSoundFiles(folder.AppPath())) sound.PlaySnd(f);
   EXPECT_EQ(speakers.Cache().Reads(), reads) << "a sound was read again after the warm-up";
   EXPECT_EQ(sound.GetSndMode(folder.File(snd::MainBGM)), "PLAYING");
   EXPECT_EQ(sound.GetSndMode(folder.File(snd::Message)), "");
+
+  // Started over with everything still cached: nothing is decoded again.
+  warmUp.Restart();
+  while (warmUp.Step()) {
+  }
+  EXPECT_EQ(speakers.Cache().Reads(), reads);
+}
+
+TEST(SoundCacheBudget, TheGalleryMusicTakesTheBattleMusicsPlaceOnceTheBattleMusicIsClosed) {
+  // A budget for one piece of music: the battle's music plays on while the
+  // viewer's starts (a viewer opens before the battle screen closes), and
+  // is let go as soon as it is closed.
+  Folder folder;
+  const auto piece = static_cast<std::size_t>(2.0 * kBytesPerSecond);
+  SdlSpeakers speakers(piece * 3 / 2);
+  SndModule sound(folder.AppPath(), speakers);
+  ASSERT_TRUE(speakers.OpenDevice());
+  folder.Tone(snd::MainBGM, 2.0);
+  folder.Tone(snd::OmakeBGM, 2.0);
+  const std::string battle = folder.File(snd::MainBGM);
+  const std::string gallery = folder.File(snd::OmakeBGM);
+  sound.PlaySnd(battle);
+  sound.PlaySnd(gallery);
+  EXPECT_EQ(sound.GetSndMode(battle), "PLAYING") << "a playing sound was dropped for another";
+  EXPECT_EQ(sound.GetSndMode(gallery), "PLAYING");
+  sound.CloseSnd(battle);
+  EXPECT_FALSE(speakers.Cache().IsFresh(battle)) << "the closed music was kept over the budget";
+  EXPECT_TRUE(speakers.Cache().IsFresh(gallery));
+  EXPECT_LE(speakers.Cache().HeldBytes(), piece * 3 / 2);
+  // The game's budget holds one piece of its 73 s music, not two.
+  EXPECT_GT(kSoundCacheBudgetBytes, static_cast<std::size_t>(74.0 * kBytesPerSecond));
+  EXPECT_LT(kSoundCacheBudgetBytes, static_cast<std::size_t>(2 * 64.0 * kBytesPerSecond));
 }
 
 TEST_F(SdlSpeakersTest, AnEffectEndsAndItsChannelServesTheNextSound) {
