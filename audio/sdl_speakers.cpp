@@ -38,7 +38,7 @@ bool SdlAudioDevice::Open() {
   if (state_ != State::NotTried) return state_ == State::Open;
   state_ = State::Failed;
   // Ctrl+C and SIGTERM end the program as they would without SDL.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Vantrel");
   snd_lib_error_set_handler(QuietAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;

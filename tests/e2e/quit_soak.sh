@@ -4,7 +4,8 @@
 # from a battle while its music and effects play, by the menu's ゲーム終了 and
 # はい; from a bonus picture viewer while its music plays, by closing its
 # window and はい. Every run must end at once with status 0 and print nothing
-# on stderr (no sound library complaining, no crash at exit).
+# on stderr (no sound library complaining, no crash at exit). Last, SIGTERM on
+# the title must end the game at once.
 #
 #   quit_soak.sh <bin dir> <pulse dir> <work dir> [quits per situation = 20]
 # Exit 77: skipped (no Xvfb, xdotool, openbox or xprop).
@@ -140,9 +141,33 @@ run() {  # situation, run number
   fi
 }
 
+# SIGTERM still ends the game at once once its sound is up (SDL would
+# otherwise turn it into an event the game never reads).
+sigterm() {
+  local status=0 reason=""
+  rm -f "$work/game/Tarvo.ini"
+  "$work/game/vantrel" >"$work/out.log" 2>"$work/err.log" &
+  game=$!
+  find_window Vantrel 800 600 || reason="$why"
+  sleep 1  # the audio device is open by now
+  kill -TERM "$game" 2>/dev/null || true
+  for _ in $(seq 50); do alive || break; sleep 0.1; done
+  if alive; then
+    [ -z "$reason" ] && reason="still running 5 s after SIGTERM"
+    kill -9 "$game" 2>/dev/null || true
+  fi
+  wait "$game" || status=$?
+  game=""
+  [ -z "$reason" ] && [ "$status" != 143 ] && reason="exit status $status, expected 143 (SIGTERM)"
+  runs=$((runs + 1))
+  [ -n "$reason" ] && { failures=$((failures + 1)); echo "FAIL: SIGTERM: $reason"; }
+  return 0
+}
+
 start=$(date +%s)
 for situation in title battle viewer; do
   for i in $(seq "$count"); do run "$situation" "$i"; done
 done
+sigterm
 echo "quit soak: $runs quits, $failures failed, in $(( $(date +%s) - start )) s"
 [ "$failures" = 0 ]
