@@ -10,7 +10,8 @@
 #include <filesystem>
 
 #include "app/window_factory.h"
-#include "audio/qt_sound.h"
+#include "app/sound_warm_up_driver.h"
+#include "audio/sdl_speakers.h"
 #include "audio/snd_module.h"
 #include "cpu/random.h"
 #include "engine/match_state.h"
@@ -47,6 +48,7 @@ QString SettingsFileFor(const QString& programDir) {
 struct Game {
   explicit Game(const QString& programDir)
       : sound(programDir.toStdString(), speakers),
+        warmUp(speakers, programDir.toStdString()),
         factory(
             switches, [](AppServices& services) -> QWidget* { return new Kor_Main(services); },
             ReportUnreadablePicture),
@@ -57,8 +59,11 @@ struct Game {
   }
 
   Gamevariable gv;
-  QtSoundBackend speakers;
+  // Destroyed with the game, before the application object: the audio device
+  // is closed before anything of Qt is torn down.
+  SdlSpeakers speakers;
   SndModule sound;
+  SoundWarmUpDriver warmUp;
   TimeMixedRandom random;
   QtDialogs dialogs;
   QtProgramExit exit;

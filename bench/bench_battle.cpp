@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -13,6 +14,9 @@
 #include <ctime>
 #include <string>
 
+#include "audio/sdl_speakers.h"
+#include "audio/snd_module.h"
+#include "audio/sound_warm_up.h"
 #include "bench_support.h"
 #include "cpu/random.h"
 #include "engine/headless_ports.h"
@@ -84,6 +88,40 @@ void BM_ApplyTheme(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ApplyTheme)->Unit(benchmark::kMicrosecond);
+
+// The same with the program's sound: the battle music starts from the sound
+// cache as the screen becomes active, on the speakers the game uses (SDL's
+// output; SDL_AUDIODRIVER=dummy for none), with the rendered snd/ files beside
+// the benchmark and the warm-up done, as after a second on the title.
+void BM_BattleScreenOpenWithMusic(benchmark::State& state) {
+  Services s;
+  const QString snd = QCoreApplication::applicationDirPath() + "/snd";
+  if (!QFile::exists(snd + "/MainBGM.wav") || !QFile::link(snd, s.dir.filePath("snd"))) {
+    state.SkipWithError("no rendered snd/ beside the benchmark");
+    return;
+  }
+  SdlSpeakers speakers;
+  SndModule sound(s.dir.path().toStdString(), speakers);
+  SoundWarmUp warmUp(speakers, TitleSoundFiles(s.dir.path().toStdString()));
+  while (warmUp.Step()) {
+  }
+  AppServices app{s.gv, sound, s.switches, s.random, s.dialogs, s.exit, s.screens, QString()};
+  for (auto _ : state) {
+    auto* window = new Kor_Main(app);
+    FirstPaint probe;
+    window->centralWidget()->installEventFilter(&probe);
+    window->show();
+    window->Form_Activate();
+    while (!probe.painted) QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (sound.GetSndMode(ProgramFile(s.gv, snd::MainBGM)) != "PLAYING") state.SkipWithError("no music");
+    sound.CloseAllSnd();
+    delete window;
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BattleScreenOpenWithMusic)->Unit(benchmark::kMillisecond);
 
 // One DrawCell: a sprite over its tile, handed to the grid, which schedules
 // the repaint of that cell.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 VANTREL_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
+  qt6-base-dev libqt6opengl6-dev
   librsvg2-dev libcairo2-dev
   abcmidi fluidsynth musescore-general-soundfont-small sox
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -14,7 +14,7 @@ VANTREL_PACKAGES=(
   xvfb xdotool imagemagick
   clang libclang-rt-14-dev
   appstream desktop-file-utils time
-  libsdl2-mixer-dev qt6-wayland weston openbox x11-utils
+  libsdl2-mixer-dev libasound2-dev qt6-wayland weston openbox x11-utils
   lintian dpkg-dev fakeroot
   python3
 )

@@ -1,18 +1,17 @@
-// The Qt speakers with no sound server anywhere: the game stays silent, every
-// call returns, nothing ever reports that it has stopped (so no music timer
-// restarts anything), and nothing spins.
+// The SDL2_mixer speakers with no sound server anywhere: the game stays
+// silent, every call returns, nothing ever reports that it has stopped (so no
+// music timer restarts anything), nothing spins and nothing is printed.
 #include <gtest/gtest.h>
 
-#include <QAudioDevice>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QMediaDevices>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "audio/qt_sound.h"
+#include "audio/sdl_speakers.h"
+#include "audio/sound_warm_up.h"
 #include "audio/recording_backend.h"
 #include "audio/snd_module.h"
 #include "engine/sound_rules.h"
@@ -31,15 +30,21 @@ struct NoSwitches : Switches {
 };
 
 TEST(NoSoundServer, EverythingStaysSilentAndNothingEverStops) {
-  if (!QMediaDevices::audioOutputs().isEmpty())
-    GTEST_SKIP() << "an audio output is reachable although no server should be";
   test::ProgramFolder folder;
   ASSERT_TRUE(folder.IsValid());
   folder.WriteTone(snd::MainBGM, {{0.2, 500, 0.4}});
   folder.WriteTone(snd::Miss, {{0.1, 700, 0.4}});
   folder.WriteTone(snd::Adjacent, {{0.1, 900, 0.4}});
 
-  QtSoundBackend speakers;
+  testing::internal::CaptureStderr();
+  SdlSpeakers speakers;
+  if (speakers.OpenDevice()) {
+    testing::internal::GetCapturedStderr();
+    GTEST_SKIP() << "an audio output is reachable although no server should be (a sound card?)";
+  }
+  // The warm-up finds no device to decode for and ends at once.
+  SoundWarmUp warmUp(speakers, TitleSoundFiles(folder.AppPath()), ReadAheadSoundFiles(folder.AppPath()));
+  EXPECT_FALSE(warmUp.Step());
   RecordingSoundBackend log(speakers);
   SndModule sound(folder.AppPath(), log);
   NoSwitches switches;
@@ -67,6 +72,7 @@ TEST(NoSoundServer, EverythingStaysSilentAndNothingEverStops) {
   sound.PlaySnd(music);
   sound.CloseAllSnd();
   EXPECT_EQ(sound.GetSndMode(music), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the silent speakers printed something";
 }
 
 }  // namespace

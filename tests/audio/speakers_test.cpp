@@ -1,13 +1,11 @@
-// The Qt speakers against a real sound server: what the game plays is heard,
+// The SDL2_mixer speakers against a real sound server: what the game plays is heard,
 // in full, together with other sounds, from the beginning when played again,
 // and music that has ended reports it and loops. The tests listen to the
 // private PulseAudio server's capture of everything it played.
 #include <gtest/gtest.h>
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/qt_sound.h"
+#include "audio/sdl_speakers.h"
 #include "audio/recording_backend.h"
 #include "audio/snd_module.h"
 #include "capture.h"
@@ -57,8 +55,8 @@ class Speakers : public ::testing::Test {
       if (reason.empty()) reason = "it was not started in " + server_.string();
       GTEST_SKIP() << "PulseAudio test server not available: " << reason;
     }
-    if (QMediaDevices::defaultAudioOutput().isNull())
-      GTEST_SKIP() << "Qt finds no audio output on the PulseAudio test server";
+    if (!speakers_.OpenDevice())
+      GTEST_SKIP() << "SDL opens no audio output on the PulseAudio test server";
     ASSERT_TRUE(folder_.IsValid());
     sound_ = std::make_unique<SndModule>(folder_.AppPath(), log_);
   }
@@ -90,7 +88,7 @@ class Speakers : public ::testing::Test {
 
   std::filesystem::path server_;
   test::ProgramFolder folder_;
-  QtSoundBackend speakers_;
+  SdlSpeakers speakers_;
   RecordingSoundBackend log_{speakers_};
   std::unique_ptr<SndModule> sound_;
   NoSwitches switches_;
@@ -317,7 +315,9 @@ TEST_F(Speakers, SoundsClosedAtAnyMomentOfTheirLifeNeverCrash) {
     folder_.WriteTone(effects[i], {{0.02 + 0.01 * static_cast<double>(i), 700.0 + 200.0 * i, 0.2}});
     files.push_back(File(effects[i]));
   }
-  constexpr int kEndsEach = 30;
+  // 30 ends of each file here; a long run sets VANTREL_SOUND_STRESS_ENDS.
+  const char* ask = std::getenv("VANTREL_SOUND_STRESS_ENDS");
+  const int endsEach = ask != nullptr && std::atoi(ask) > 0 ? std::atoi(ask) : 30;
   std::vector<int> ends(files.size(), 0);
   std::vector<bool> cut(files.size(), false);
   std::vector<std::optional<std::chrono::steady_clock::time_point>> ended(files.size());
@@ -325,6 +325,7 @@ TEST_F(Speakers, SoundsClosedAtAnyMomentOfTheirLifeNeverCrash) {
   for (const std::string& f : files) sound_->PlaySnd(f);
   const bool done = PumpUntil(
       [&] {
+        log_.ClearLog();  // millions of status questions in a long run
         const auto now = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < files.size(); ++i) {
           if (sound_->GetSndMode(files[i]) == "STOPPED") {
@@ -344,9 +345,9 @@ TEST_F(Speakers, SoundsClosedAtAnyMomentOfTheirLifeNeverCrash) {
             PlayEffect(*sound_, switches_, files[i]);
           }
         }
-        return std::all_of(ends.begin(), ends.end(), [](int n) { return n >= kEndsEach; });
+        return std::all_of(ends.begin(), ends.end(), [endsEach](int n) { return n >= endsEach; });
       },
-      std::chrono::seconds(60), std::chrono::milliseconds(0));
+      std::chrono::seconds(60) * std::max(1, endsEach / 30), std::chrono::milliseconds(0));
   sound_->CloseAllSnd();
   EXPECT_TRUE(done) << "the sounds did not come to their end again and again";
 }

@@ -6,9 +6,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cstdio>
-#include <cstdlib>
-
 int main(int argc, char** argv) {
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtime + "/ready")))
@@ -17,11 +14,5 @@ int main(int argc, char** argv) {
     qputenv("PULSE_SERVER", "unix:/nonexistent/vantrel-no-test-server");
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  // Qt 6.4's PulseAudio engine is torn down by exit handlers while
-  // libpulse's thread may still post to a descriptor already closed, which
-  // aborts now and then after every test has passed. The verdict is in:
-  // leave without running the exit handlers.
-  std::fflush(nullptr);
-  std::_Exit(result);
+  return RUN_ALL_TESTS();
 }

@@ -1,0 +1,32 @@
+// Runs the sound warm-up (audio/sound_warm_up.h) in the window thread's idle
+// moments, starting once the first window has painted its first frame: the
+// title shows as fast as without sound, and by the time the player has read
+// it the battle's sounds are in memory. Each time the title comes back it
+// runs again, so the battle's music is decoded again if the gallery's music
+// took its place in the sound cache.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "audio/sound_warm_up.h"
+
+namespace vantrel {
+
+class SoundWarmUpDriver final : public QObject {
+ public:
+  // Watches the application's events; `speakers` must outlive the driver.
+  SoundWarmUpDriver(SdlSpeakers& speakers, const std::string& appPath);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void StartSoon();
+
+  SoundWarmUp warmUp_;
+  QTimer idle_;  // a zero timer: one step each time the event queue is empty
+  bool painted_ = false;
+};
+
+}  // namespace vantrel

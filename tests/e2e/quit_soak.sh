@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Quitting, again and again, in the real program under Xvfb with a real window
+# manager (openbox) and the private PulseAudio server: from the title at once;
+# from a battle while its music and effects play, by the menu's ゲーム終了 and
+# はい; from a bonus picture viewer while its music plays, by closing its
+# window and はい. Every run must end at once with status 0 and print nothing
+# on stderr (no sound library complaining, no crash at exit). Last, SIGTERM on
+# the title must end the game at once.
+#
+#   quit_soak.sh <bin dir> <pulse dir> <work dir> [quits per situation = 20]
+# Exit 77: skipped (no Xvfb, xdotool, openbox or xprop).
+set -euo pipefail
+bin=$(cd "$1" && pwd) pulse=$2 work=$3 count=${4:-20}
+
+for tool in Xvfb xdotool openbox xprop; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+rm -rf "$work" && mkdir -p "$work/game"
+cp "$bin/vantrel" "$work/game/"
+ln -s "$bin/img" "$work/game/img"
+ln -s "$bin/snd" "$work/game/snd"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+mkdir -p "$HOME"
+
+xvfb="" wm="" game=""
+cleanup() {
+  [ -n "$game" ] && kill -9 "$game" 2>/dev/null || true
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+# Xvfb picks a free display itself; on a machine where other X servers come
+# and go, the one it picked is checked to answer, and another is tried if not.
+for attempt in 1 2 3; do
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=:$(cat "$work/display" 2>/dev/null)
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+  xdotool getmouselocation >/dev/null 2>&1 && break
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  xvfb=""
+done
+[ -n "$xvfb" ] || { echo "FAIL: no Xvfb display answered: $(cat "$work/xvfb.log")"; exit 1; }
+# openbox keeps its own runtime files under XDG dirs of the run.
+XDG_RUNTIME_DIR=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "FAIL: openbox did not start: $(cat "$work/openbox.log")"; exit 1; }
+
+if [ -f "$pulse/ready" ]; then
+  export XDG_RUNTIME_DIR=$pulse PULSE_SERVER=unix:$pulse/pulse/native
+else
+  echo "note: no PulseAudio test server ($(cat "$pulse/unavailable" 2>/dev/null || echo not started)); quitting a silent game"
+  export XDG_RUNTIME_DIR=$work
+fi
+
+failures=0 runs=0
+alive() { kill -0 "$game" 2>/dev/null; }
+
+# The visible window with this title and width; sets ID and OY (the top of
+# its client area below a menu bar of `height` - the window's height).
+find_window() {  # title width height
+  local w
+  for _ in $(seq 300); do
+    alive || { why="the game ended before the window \"$1\" $2 came up"; return 1; }
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+      eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
+      if [ -z "$2" ] || { [ "$WIDTH" = "$2" ] && [ "$HEIGHT" -ge "$3" ]; }; then
+        ID=$w OY=$((HEIGHT - ${3:-0})); return 0
+      fi
+    done
+    sleep 0.05
+  done
+  why="no window \"$1\" $2 within 15 s"
+  return 1
+}
+
+click() {  # x y in the window's client area
+  xdotool mousemove --window "$ID" "$1" $(($2 + OY)) click 1
+}
+
+answer_yes() {  # はい is the question's default button
+  find_window 確認 "" "" || return 1
+  xdotool windowactivate "$ID" 2>/dev/null || true
+  sleep 0.1
+  xdotool key Return 2>/dev/null
+}
+
+title() {
+  find_window Vantrel 800 600 && click $((523 + 132)) $((551 + 22))
+}
+
+battle() {
+  find_window Vantrel 800 600 || return 1
+  click $((523 + 132)) $((183 + 29))
+  find_window Vantrel 809 602 || return 1
+  sleep 1.2  # the music is on; deployment begins on the first pacing tick
+  # Two command units: each plays an effect over the music.
+  click $((12 + 1 + 2 * 30 + 14)) $((318 + 1 + 8 * 30 + 14))
+  click $((12 + 1 + 5 * 30 + 14)) $((318 + 1 + 6 * 30 + 14))
+  xdotool mousemove --window "$ID" 40 $((OY - 9)) click 1  # ゲーム終了 in the menu bar
+  answer_yes
+}
+
+viewer() {
+  find_window Vantrel 800 600 || return 1
+  click $((523 + 132)) $((413 + 22))  # the gallery
+  sleep 0.3
+  find_window Vantrel 800 600 || return 1
+  click $((41 + 65)) $((92 + 49))  # the first picture; its viewer plays the gallery music
+  sleep 0.8
+  find_window Vantrel 800 600 || return 1
+  xdotool windowactivate "$ID" 2>/dev/null || true
+  sleep 0.1
+  xdotool key alt+F4 2>/dev/null  # the window manager asks the viewer to close
+  answer_yes
+}
+
+run() {  # situation, run number
+  local status=0 reason=""
+  [ "$1" = viewer ] && printf '[CLR]\r\nCH0=1\r\nCH1=1\r\nCH2=1\r\n' >"$work/game/Tarvo.ini"
+  [ "$1" != viewer ] && rm -f "$work/game/Tarvo.ini"
+  "$work/game/vantrel" >"$work/out.log" 2>"$work/err.log" &
+  game=$!
+  why=""
+  "$1" || reason="could not reach the quit in the $1: $why"
+  for _ in $(seq 50); do alive || break; sleep 0.1; done
+  if alive; then
+    [ -z "$reason" ] && reason="still running 5 s after quitting"
+    import -window root "$work/fail-$1-$2.png" 2>/dev/null || true
+    kill -9 "$game" 2>/dev/null || true
+  fi
+  wait "$game" || status=$?
+  game=""
+  [ -z "$reason" ] && [ "$status" != 0 ] && reason="exit status $status"
+  [ -z "$reason" ] && [ -s "$work/err.log" ] && reason="stderr: $(head -3 "$work/err.log")"
+  runs=$((runs + 1))
+  if [ -n "$reason" ]; then
+    failures=$((failures + 1))
+    echo "FAIL: $1 #$2: $reason"
+    cp "$work/err.log" "$work/fail-$1-$2.err"
+  fi
+}
+
+# SIGTERM still ends the game at once once its sound is up (SDL would
+# otherwise turn it into an event the game never reads).
+sigterm() {
+  local status=0 reason=""
+  rm -f "$work/game/Tarvo.ini"
+  "$work/game/vantrel" >"$work/out.log" 2>"$work/err.log" &
+  game=$!
+  find_window Vantrel 800 600 || reason="$why"
+  sleep 1  # the audio device is open by now
+  kill -TERM "$game" 2>/dev/null || true
+  for _ in $(seq 50); do alive || break; sleep 0.1; done
+  if alive; then
+    [ -z "$reason" ] && reason="still running 5 s after SIGTERM"
+    kill -9 "$game" 2>/dev/null || true
+  fi
+  wait "$game" || status=$?
+  game=""
+  [ -z "$reason" ] && [ "$status" != 143 ] && reason="exit status $status, expected 143 (SIGTERM)"
+  runs=$((runs + 1))
+  [ -n "$reason" ] && { failures=$((failures + 1)); echo "FAIL: SIGTERM: $reason"; }
+  return 0
+}
+
+start=$(date +%s)
+for situation in title battle viewer; do
+  for i in $(seq "$count"); do run "$situation" "$i"; done
+done
+sigterm
+echo "quit soak: $runs quits, $failures failed, in $(( $(date +%s) - start )) s"
+[ "$failures" = 0 ]

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A battle screen left waiting with its music on, in the real program under
+# Xvfb with a private PulseAudio server: the resident memory every second and
+# the processor time the game used. Prints the title's RSS, the peak, the RSS
+# just after each restart of the music, and the share of a core over the
+# window from minute 1 to minute 4.
+#   tools/battle-sound-soak.sh [seconds=300] [build-dir=build/release]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-300}
+bin=$(cd "${2:-build/release}/bin" && pwd)
+work=$(mktemp -d)
+tools/pulse-test-server.sh start "$work/pulse" >/dev/null
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  tools/pulse-test-server.sh stop "$work/pulse" >/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+export XDG_RUNTIME_DIR=$work/pulse PULSE_SERVER=unix:$work/pulse/pulse/native
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+mkdir -p "$HOME"
+"$bin/vantrel" >"$work/out.log" 2>"$work/err.log" &
+game=$!
+rss() { awk '/^VmRSS/ { print $2 }' "/proc/$game/status"; }
+ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^Vantrel$' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 3
+title=$(rss)
+id=$(xdotool search --onlyvisible --name '^Vantrel$' | tail -1)
+xdotool mousemove --window "$id" $((523 + 132)) $((183 + 29)) click 1
+hz=$(getconf CLK_TCK)
+peak=0 t0_ticks="" t0=""
+for ((s = 1; s <= seconds; s++)); do
+  sleep 1
+  r=$(rss); [ "$r" -gt "$peak" ] && peak=$r
+  echo "$s $r" >>"$work/rss.txt"
+  if [ "$s" = 60 ]; then t0_ticks=$(ticks); t0=$(date +%s.%N); fi
+  if [ "$s" = 240 ]; then
+    cpu=$(awk -v a="$t0_ticks" -v b="$(ticks)" -v hz="$hz" -v t0="$t0" -v t1="$(date +%s.%N)" \
+      'BEGIN { printf "%.3f", 100 * (b - a) / hz / (t1 - t0) }')
+  fi
+done
+echo "title RSS ${title} KiB; battle peak ${peak} KiB over ${seconds} s"
+awk '$1 == 70 || $1 == 80 || $1 == 150 || $1 == 230 || $1 % 60 == 0 { printf "  t=%ss %s KiB\n", $1, $2 }' "$work/rss.txt"
+[ -n "${cpu:-}" ] && echo "processor: ${cpu} % of a core from minute 1 to minute 4"
+[ -s "$work/err.log" ] && { echo "stderr:"; cat "$work/err.log"; }
+echo "samples in $work/rss.txt"
