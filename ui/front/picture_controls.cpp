@@ -11,8 +11,14 @@ PictureButton::PictureButton(const QPixmap& face, QWidget* parent)
   setCursor(Qt::PointingHandCursor);
 }
 
+void PictureButton::SetFace(const QPixmap& face) {
+  face_ = face;
+  update();
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(rect(), face_);
   if (isDown()) painter.fillRect(rect(), QColor(0, 0, 0, 70));
   if (hasFocus()) {

@@ -16,7 +16,10 @@ namespace vantrel {
 class PictureButton final : public QAbstractButton {
  public:
   PictureButton(const QPixmap& face, QWidget* parent);
-  QSize sizeHint() const override { return face_.size(); }
+  QSize sizeHint() const override { return face_.deviceIndependentSize().toSize(); }
+  // A new picture, e.g. the same face for a screen of another pixel density.
+  void SetFace(const QPixmap& face);
+  const QPixmap& Face() const { return face_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

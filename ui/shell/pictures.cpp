@@ -1,6 +1,10 @@
 #include "ui/shell/pictures.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 #include "engine/match_state.h"
 
@@ -31,8 +35,9 @@ bool IsTruncatedBitmap(const QByteArray& bytes) {
 
 }  // namespace
 
-QImage LoadPicture(const QString& programDir, std::string_view relative) {
-  const QString path = QString::fromStdString(ProgramFile(programDir.toStdString(), relative));
+namespace {
+
+QImage ReadPicture(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw AssetError(path);
   const QByteArray bytes = file.readAll();
@@ -40,6 +45,37 @@ QImage LoadPicture(const QString& programDir, std::string_view relative) {
   QImage image = QImage::fromData(bytes);
   if (image.isNull()) throw AssetError(path);
   return image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+QImage LoadPicture(const QString& programDir, std::string_view relative) {
+  return ReadPicture(QString::fromStdString(ProgramFile(programDir.toStdString(), relative)));
+}
+
+int PictureDensityFor(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2 : 1; }
+
+qreal DevicePixelRatioOf(const QWidget& widget) {
+  if (const QWindow* window = widget.window()->windowHandle()) return window->devicePixelRatio();
+  if (const QScreen* screen = widget.screen()) return screen->devicePixelRatio();
+  return widget.devicePixelRatioF();
+}
+
+std::string DoubleDensityFile(std::string_view relative) {
+  const std::size_t dot = relative.rfind('.');
+  const std::size_t folder = relative.find_last_of("\\/");
+  const bool hasExtension = dot != std::string_view::npos && (folder == std::string_view::npos || dot > folder);
+  return std::string(relative.substr(0, hasExtension ? dot : relative.size())) + "@2x.png";
+}
+
+QImage LoadPictureFor(const QString& programDir, std::string_view relative, qreal devicePixelRatio) {
+  if (PictureDensityFor(devicePixelRatio) == 1) return LoadPicture(programDir, relative);
+  const QString twice =
+      QString::fromStdString(ProgramFile(programDir.toStdString(), DoubleDensityFile(relative)));
+  if (!QFileInfo::exists(twice)) return LoadPicture(programDir, relative);
+  QImage image = ReadPicture(twice);
+  image.setDevicePixelRatio(2.0);
+  return image;
 }
 
 }  // namespace vantrel

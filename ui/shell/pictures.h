@@ -5,9 +5,13 @@
 
 #include <QImage>
 #include <QString>
+#include <QtGlobal>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
+
+class QWidget;
 
 namespace vantrel {
 
@@ -23,5 +27,27 @@ class AssetError : public std::runtime_error {
 
 // The picture at the program directory followed by `relative` ("\img\…").
 QImage LoadPicture(const QString& programDir, std::string_view relative);
+
+// The pictures come in two densities: the 1x files, and "<base>@2x.png"
+// beside each, drawn from the same source at twice the width and height.
+// A screen of device pixel ratio 1 (or less) reads the 1x files only; any
+// higher ratio reads the @2x files and lets Qt draw them at the screen's
+// pixels: 1:1 at 2, smoothly scaled down at 1.25 or 1.5, never scaled up.
+int PictureDensityFor(qreal devicePixelRatio);
+
+// The device pixel ratio `widget` is drawn at: its window's, once that has
+// one, otherwise that of the screen the window will open on.
+qreal DevicePixelRatioOf(const QWidget& widget);
+
+// The relative name of the @2x file of `relative`
+// ("\img\Main-Back.bmp" -> "\img\Main-Back@2x.png").
+std::string DoubleDensityFile(std::string_view relative);
+
+// Loads the picture for a screen of `devicePixelRatio`: at density 1 exactly
+// LoadPicture; at density 2 the @2x file, marked with device pixel ratio 2
+// so that every size and position stays in logical pixels. An install
+// without the @2x file falls back to the 1x file; a broken @2x file raises
+// AssetError like any other picture.
+QImage LoadPictureFor(const QString& programDir, std::string_view relative, qreal devicePixelRatio);
 
 }  // namespace vantrel
