@@ -4,7 +4,10 @@
 // where the layout puts it in logical pixels. Text is left out of every
 // comparison; everything else is compared pixel for pixel.
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 
 #include <optional>
@@ -199,6 +202,45 @@ TEST_F(HighDensityWindows, AViewerShowsItsPictureAndScrollsInLogicalSteps) {
   EXPECT_EQ(top, -3 * c.Scroll().Step());
   const QImage shotC = Grab(c);
   EXPECT_EQ(Mismatches(shotC, shotC.rect(), TwiceFile(pageC.picture), QPoint(0, -top * kRatio), "page C"), 0);
+}
+
+// With two screens of different density (the offscreen platform configured
+// by two_screens.json: 96 and 192 dpi, as X11 reports them), the title switches its pictures when it is moved
+// from one to the other and back.
+class ScreenChange : public WindowFixture {};
+
+TEST_F(ScreenChange, TheTitleRefitsItsPicturesOnAScreenOfAnotherDensity) {
+  QScreen* ordinary = nullptr;
+  QScreen* dense = nullptr;
+  for (QScreen* s : QGuiApplication::screens()) {
+    if (s->name() == "Ordinary") ordinary = s;
+    if (s->name() == "Dense") dense = s;
+  }
+  if (!ordinary || !dense) GTEST_SKIP() << "needs the two-screen offscreen configuration";
+  gv.AppPath = RuntimeDir().toStdString();
+  Start();
+  Kor_Sub& title = Title();
+  QWindow* window = title.windowHandle();
+  ASSERT_NE(window, nullptr);
+  struct Step {
+    QScreen* screen;
+    int density;
+  };
+  for (const Step step : {Step{ordinary, 1}, Step{dense, 2}, Step{ordinary, 1}}) {
+    SCOPED_TRACE(step.screen->name().toStdString());
+    window->setScreen(step.screen);
+    title.move(step.screen->geometry().topLeft() + QPoint(10, 10));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(DevicePixelRatioOf(title), step.density);
+    EXPECT_EQ(title.PictureDensity(), step.density);
+    // Every picture button now carries the face for this density, covering
+    // the same logical size (how such faces are drawn is checked above).
+    for (const char* name : {"Command4", "Command5", "Command6", "Command_Omake", "Command2"}) {
+      const QPixmap& face = title.findChild<PictureButton*>(name)->Face();
+      EXPECT_EQ(face.devicePixelRatio(), step.density) << name;
+      EXPECT_EQ(face.deviceIndependentSize(), QSizeF(title.findChild<PictureButton*>(name)->size())) << name;
+    }
+  }
 }
 
 }  // namespace
