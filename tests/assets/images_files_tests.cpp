@@ -87,7 +87,7 @@ double keyShare(const QImage& image) {
 }
 
 // Beside every picture (the icons have their own sizes) lies its @2x file:
-// an opaque PNG of exactly twice the size, drawn at that size rather than
+// the same format at exactly twice the size, drawn at that size rather than
 // blown up from the 1x file, and keyed like it where the line says so.
 TEST(RenderedPictures, EveryPictureHasItsDoubleDensityFile) {
   for (const fs::path& m : manifestFiles()) {
@@ -98,16 +98,18 @@ TEST(RenderedPictures, EveryPictureHasItsDoubleDensityFile) {
       const fs::path file = assetgen::outputPath(kBinDir, twiceName);
       ASSERT_TRUE(fs::exists(file)) << imagetest::toQString(file).toStdString() << " is missing";
       const FileFormat f = imagetest::readFormat(file);
-      ASSERT_EQ(f.kind, FileFormat::Png) << f.problem;
-      EXPECT_FALSE(f.hasAlpha);
+      const FileFormat once = imagetest::readFormat(assetgen::outputPath(kBinDir, e.output));
+      ASSERT_EQ(f.kind, once.kind) << f.problem;
+      EXPECT_EQ(f.bitsPerPixel, once.bitsPerPixel);
+      EXPECT_EQ(f.hasAlpha, once.hasAlpha);
       EXPECT_EQ(f.width, 2 * e.width);
       EXPECT_EQ(f.height, 2 * e.height);
       const QImage twice = imagetest::loadImage(file);
       ASSERT_EQ(twice.size(), QSize(2 * e.width, 2 * e.height)) << "Qt cannot load it";
       EXPECT_LT(uniformBlockShare(twice), 0.98) << "looks blown up from the 1x picture";
       if (!e.keyed) continue;
-      const QImage once = imagetest::loadImage(assetgen::outputPath(kBinDir, e.output));
-      EXPECT_NEAR(keyShare(twice), keyShare(once), 0.02) << "the transparent area differs from the 1x file's";
+      const QImage onceImage = imagetest::loadImage(assetgen::outputPath(kBinDir, e.output));
+      EXPECT_NEAR(keyShare(twice), keyShare(onceImage), 0.02) << "the transparent area differs from the 1x file's";
       for (int y = 0; y < twice.height(); ++y) {
         for (int x = 0; x < twice.width(); ++x) {
           const assetgen::Rgb c = imagetest::pixelAt(twice, x, y);

@@ -132,13 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"a.jpg a.svg 10 10", ".bmp or .png"}, BadLine{"../a.bmp a.svg 10 10", "plain file name"},
                       BadLine{"sub/a.bmp a.svg 10 10", "plain file name"}, BadLine{"icons/../x.png a.svg 10 10", "plain file name"},
                       BadLine{"a.png a.svg 10 10 keyed", "keeps its alpha"}, BadLine{"ok.bmp b.svg 20 20", "listed twice"},
-                      BadLine{"a@2x.bmp a.svg 10 10", "reserved"}, BadLine{"A@2X.png a.svg 10 10", "reserved"},
-                      BadLine{"ok.png a.svg 10 10", "shares its @2x file"}));
+                      BadLine{"a@2x.bmp a.svg 10 10", "reserved"}, BadLine{"A@2X.png a.svg 10 10", "reserved"}));
 
 TEST(Manifest, DoubleDensityNames) {
-  EXPECT_EQ(assetgen::doubleDensityName("Main-Back.bmp"), "Main-Back@2x.png");
-  EXPECT_EQ(assetgen::doubleDensityName("×▲爆発[指]爆発[戦].bmp"), "×▲爆発[指]爆発[戦]@2x.png");
-  EXPECT_EQ(assetgen::doubleDensityName("CG0C-2.bmp"), "CG0C-2@2x.png");
+  EXPECT_EQ(assetgen::doubleDensityName("Main-Back.bmp"), "Main-Back@2x.bmp");
+  EXPECT_EQ(assetgen::doubleDensityName("×▲爆発[指]爆発[戦].bmp"), "×▲爆発[指]爆発[戦]@2x.bmp");
+  EXPECT_EQ(assetgen::doubleDensityName("CG0C-2.bmp"), "CG0C-2@2x.bmp");
+  EXPECT_EQ(assetgen::doubleDensityName("Badge.png"), "Badge@2x.png");
   EXPECT_EQ(assetgen::doubleDensityName("icons/vantrel-32.png"), "") << "the icons come in their own sizes";
 }
 
@@ -288,8 +288,9 @@ TEST_F(GeneratorRun, PngOutputKeepsAlphaInIcons) {
   EXPECT_EQ(img.pixel(7, 10), qRgba(255, 0, 0, 255));
 }
 
-// Every picture but an icon gets "<base>@2x.png" beside it: the same SVG at
-// twice the size, opaque, made exactly as a line of that size would be.
+// Every picture but an icon gets "<base>@2x.<ext>" beside it: the same SVG at
+// twice the size, in the same format, made exactly as a line of that size
+// would be.
 TEST_F(GeneratorRun, WritesTheDoubleDensityFileBesideEachPicture) {
   svg("t.svg", kDiscAndBar);
   ASSERT_EQ(run("k.bmp t.svg 40 40 keyed\nw.bmp t.svg 50 20\nk80.bmp t.svg 80 80 keyed\n"
@@ -300,13 +301,13 @@ TEST_F(GeneratorRun, WritesTheDoubleDensityFileBesideEachPicture) {
     const char* sameSizeLine;
     QSize size;
   };
-  for (const Case& c : {Case{"k@2x.png", "k80.bmp", {80, 80}}, Case{"w@2x.png", "w100.bmp", {100, 40}}}) {
+  for (const Case& c : {Case{"k@2x.bmp", "k80.bmp", {80, 80}}, Case{"w@2x.bmp", "w100.bmp", {100, 40}}}) {
     SCOPED_TRACE(c.twice);
     const fs::path file = assetgen::outputPath(out(), c.twice);
     ASSERT_TRUE(fs::exists(file));
     const imagetest::FileFormat f = imagetest::readFormat(file);
-    EXPECT_EQ(f.kind, imagetest::FileFormat::Png);
-    EXPECT_FALSE(f.hasAlpha) << "opaque like the 1x file";
+    EXPECT_EQ(f.kind, imagetest::FileFormat::Bmp);
+    EXPECT_EQ(f.bitsPerPixel, 24);
     const QImage twice = image(c.twice);
     const QImage reference = image(c.sameSizeLine);
     ASSERT_EQ(twice.size(), c.size);
@@ -318,7 +319,7 @@ TEST_F(GeneratorRun, WritesTheDoubleDensityFileBesideEachPicture) {
     }
   }
   // Keyed at twice the size: the disc's edge is red or the key, never blended.
-  const QImage keyed = image("k@2x.png");
+  const QImage keyed = image("k@2x.bmp");
   for (int y = 0; y < 80; ++y) {
     for (int x = 0; x < 56; ++x) {
       const Rgb c = imagetest::pixelAt(keyed, x, y);
@@ -326,6 +327,12 @@ TEST_F(GeneratorRun, WritesTheDoubleDensityFileBesideEachPicture) {
     }
   }
   EXPECT_FALSE(fs::exists(out() / "icons" / "i@2x.png"));
+  // A PNG picture keeps its alpha at twice the size too.
+  svg("p.svg", kDiscAndBar);
+  ASSERT_EQ(run("p.png p.svg 20 20\n"), 0);
+  const QImage alpha = image("p@2x.png");
+  ASSERT_EQ(alpha.size(), QSize(40, 40));
+  EXPECT_EQ(qAlpha(alpha.pixel(0, 0)), 0);
   EXPECT_FALSE(fs::exists(out() / "img" / "icons"));
 }
 
@@ -347,11 +354,11 @@ TEST_F(GeneratorRun, AFailingLineFailsTheRunButTheOthersAreStillMade) {
   EXPECT_FALSE(fs::exists(out() / "img" / "missing.bmp"));
   EXPECT_FALSE(fs::exists(out() / "img" / "broken.bmp"));
   EXPECT_FALSE(fs::exists(out() / "img" / "missing.bmp.part"));
-  EXPECT_FALSE(fs::exists(out() / "img" / "missing@2x.png"));
-  EXPECT_FALSE(fs::exists(out() / "img" / "broken@2x.png"));
+  EXPECT_FALSE(fs::exists(out() / "img" / "missing@2x.bmp"));
+  EXPECT_FALSE(fs::exists(out() / "img" / "broken@2x.bmp"));
   EXPECT_TRUE(fs::exists(out() / "img" / "a.bmp"));
   EXPECT_TRUE(fs::exists(out() / "img" / "b.bmp"));
-  EXPECT_TRUE(fs::exists(out() / "img" / "b@2x.png"));
+  EXPECT_TRUE(fs::exists(out() / "img" / "b@2x.bmp"));
 }
 
 TEST_F(GeneratorRun, ABadManifestFailsTheRun) {

@@ -64,9 +64,9 @@ TEST(LoadPictureFor, ReadsTheFileOfTheScreensDensity) {
   };
   const QRgb once = qRgb(10, 20, 30), twice = qRgb(200, 100, 50);
   write("both.bmp", {30, 20}, once);
-  write("both@2x.png", {60, 40}, twice);
+  write("both@2x.bmp", {60, 40}, twice);
   write("only1x.bmp", {30, 20}, once);
-  QFile garbage(dir.filePath("brokenHigh@2x.png"));
+  QFile garbage(dir.filePath("brokenHigh@2x.bmp"));
   ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
   garbage.write("not a picture");
   garbage.close();
@@ -102,9 +102,10 @@ TEST(LoadPictureFor, ReadsTheFileOfTheScreensDensity) {
 }
 
 TEST(LoadPictureFor, NamesTheDoubleDensityFile) {
-  EXPECT_EQ(DoubleDensityFile("\\img\\Main-Back.bmp"), "\\img\\Main-Back@2x.png");
-  EXPECT_EQ(DoubleDensityFile("\\img\\×▲爆発[指]爆発[戦].bmp"), "\\img\\×▲爆発[指]爆発[戦]@2x.png");
-  EXPECT_EQ(DoubleDensityFile("\\img.d\\Chara-0"), "\\img.d\\Chara-0@2x.png");
+  EXPECT_EQ(DoubleDensityFile("\\img\\Main-Back.bmp"), "\\img\\Main-Back@2x.bmp");
+  EXPECT_EQ(DoubleDensityFile("\\img\\×▲爆発[指]爆発[戦].bmp"), "\\img\\×▲爆発[指]爆発[戦]@2x.bmp");
+  EXPECT_EQ(DoubleDensityFile("\\img.d\\Chara-0"), "\\img.d\\Chara-0@2x");
+  EXPECT_EQ(DoubleDensityFile("\\img\\Badge.png"), "\\img\\Badge@2x.png");
 }
 
 // Cutting works in the picture's own pixels: a strip read at density 2

@@ -65,7 +65,7 @@ std::filesystem::path fromUtf8(const std::string& s) {
 std::string doubleDensityName(const std::string& output) {
   if (output.rfind("icons/", 0) == 0) return {};
   const std::size_t dot = output.rfind('.');
-  return output.substr(0, dot) + "@2x.png";
+  return output.substr(0, dot) + "@2x" + output.substr(dot);
 }
 
 bool isPngOutput(const std::string& output) { return endsWith(lowerAscii(output), ".png"); }
@@ -111,10 +111,6 @@ Manifest parseManifest(const std::string& text, const std::filesystem::path& fil
       fail(file, lineNo, "a PNG keeps its alpha; 'keyed' is for BMP outputs");
     }
     if (!seen.insert(e.output).second) fail(file, lineNo, "output '" + e.output + "' is listed twice");
-    // "A.bmp" and "A.png" would share one companion "A@2x.png".
-    if (const std::string twice = doubleDensityName(e.output); !twice.empty() && !seen.insert(twice).second) {
-      fail(file, lineNo, "output '" + e.output + "' shares its @2x file " + twice + " with another line");
-    }
     manifest.entries.push_back(std::move(e));
   }
   return manifest;

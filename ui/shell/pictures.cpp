@@ -65,7 +65,8 @@ std::string DoubleDensityFile(std::string_view relative) {
   const std::size_t dot = relative.rfind('.');
   const std::size_t folder = relative.find_last_of("\\/");
   const bool hasExtension = dot != std::string_view::npos && (folder == std::string_view::npos || dot > folder);
-  return std::string(relative.substr(0, hasExtension ? dot : relative.size())) + "@2x.png";
+  if (!hasExtension) return std::string(relative) + "@2x";
+  return std::string(relative.substr(0, dot)) + "@2x" + std::string(relative.substr(dot));
 }
 
 QImage LoadPictureFor(const QString& programDir, std::string_view relative, qreal devicePixelRatio) {

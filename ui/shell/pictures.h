@@ -28,7 +28,7 @@ class AssetError : public std::runtime_error {
 // The picture at the program directory followed by `relative` ("\img\…").
 QImage LoadPicture(const QString& programDir, std::string_view relative);
 
-// The pictures come in two densities: the 1x files, and "<base>@2x.png"
+// The pictures come in two densities: the 1x files, and "<base>@2x.bmp"
 // beside each, drawn from the same source at twice the width and height.
 // A screen of device pixel ratio 1 (or less) reads the 1x files only; any
 // higher ratio reads the @2x files and lets Qt draw them at the screen's
@@ -40,7 +40,7 @@ int PictureDensityFor(qreal devicePixelRatio);
 qreal DevicePixelRatioOf(const QWidget& widget);
 
 // The relative name of the @2x file of `relative`
-// ("\img\Main-Back.bmp" -> "\img\Main-Back@2x.png").
+// ("\img\Main-Back.bmp" -> "\img\Main-Back@2x.bmp").
 std::string DoubleDensityFile(std::string_view relative);
 
 // Loads the picture for a screen of `devicePixelRatio`: at density 1 exactly
