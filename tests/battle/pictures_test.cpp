@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <string>
+
 #include "ui/battle/picture_strip.h"
 #include "ui/shell/pictures.h"
 
@@ -50,6 +53,77 @@ TEST(LoadPicture, ReportsEveryBrokenFileAndLoadsAWholeOne) {
     }
   }
   EXPECT_THROW(LoadPicture(dir.path(), "\\missing.bmp"), AssetError);
+}
+
+// A BMP as the generator writes it (or with one field changed), pixels
+// given top row first.
+QByteArray Bitmap(int width, int height, const std::function<QRgb(int, int)>& pixel, bool topDown = false,
+                  int bitsPerPixel = 24, quint32 compression = 0, quint32 headerSize = 40) {
+  const int bytesPerPixel = bitsPerPixel / 8;
+  const int rowBytes = (width * bytesPerPixel + 3) / 4 * 4;
+  QByteArray b(54 + rowBytes * height, '\0');
+  const auto put = [&](int at, quint32 v, int n) {
+    for (int i = 0; i < n; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put(2, static_cast<quint32>(b.size()), 4);
+  put(10, 54, 4);
+  put(14, headerSize, 4);
+  put(18, static_cast<quint32>(width), 4);
+  put(22, static_cast<quint32>(topDown ? -height : height), 4);
+  put(26, 1, 2);
+  put(28, static_cast<quint32>(bitsPerPixel), 2);
+  put(30, compression, 4);
+  put(34, static_cast<quint32>(rowBytes * height), 4);
+  for (int y = 0; y < height; ++y) {
+    const int row = topDown ? y : height - 1 - y;
+    for (int x = 0; x < width; ++x) {
+      const QRgb p = pixel(x, y);
+      const int at = 54 + row * rowBytes + x * bytesPerPixel;
+      b[at] = static_cast<char>(qBlue(p));
+      b[at + 1] = static_cast<char>(qGreen(p));
+      b[at + 2] = static_cast<char>(qRed(p));
+      if (bytesPerPixel == 4) b[at + 3] = static_cast<char>(0xFF);
+    }
+  }
+  return b;
+}
+
+// The fast reader gives exactly what Qt's reader gives, for every row
+// padding and both row orders, and declines every other layout.
+TEST(DecodeRgbBitmap, MatchesQtsReaderAndDeclinesOtherLayouts) {
+  const auto pattern = [](int x, int y) { return qRgb((x * 37 + y) & 0xFF, (y * 53) & 0xFF, (x * y + 7) & 0xFF); };
+  for (const int width : {1, 2, 3, 4, 5, 30}) {
+    for (const bool topDown : {false, true}) {
+      SCOPED_TRACE(std::to_string(width) + (topDown ? " top-down" : " bottom-up"));
+      const QByteArray bytes = Bitmap(width, 3, pattern, topDown);
+      const QImage fast = DecodeRgbBitmap(bytes);
+      ASSERT_EQ(fast.size(), QSize(width, 3));
+      EXPECT_EQ(fast.format(), QImage::Format_RGB32);
+      const QImage qt = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(qt.size(), fast.size());
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < width; ++x) {
+          EXPECT_EQ(fast.pixel(x, y), pattern(x, y)) << x << "," << y;
+          EXPECT_EQ(fast.pixel(x, y), qt.pixel(x, y)) << x << "," << y;
+        }
+    }
+  }
+  struct Declined {
+    const char* what;
+    QByteArray bytes;
+  };
+  const QByteArray whole = Bitmap(5, 3, pattern);
+  const Declined declined[] = {
+      {"32 bits a pixel", Bitmap(5, 3, pattern, false, 32)},
+      {"compressed", Bitmap(5, 3, pattern, false, 24, 1)},
+      {"another header", Bitmap(5, 3, pattern, false, 24, 0, 108)},
+      {"cut short", whole.left(whole.size() - 1)},
+      {"not a bitmap", QByteArray(80, 'x')},
+      {"empty", QByteArray()},
+  };
+  for (const Declined& d : declined) EXPECT_TRUE(DecodeRgbBitmap(d.bytes).isNull()) << d.what;
 }
 
 // Which file is read at which device pixel ratio. Each file is one plain

@@ -82,12 +82,26 @@ run() {
   click $((523 + 132)) $((183 + 29))
 
   screen 809 602
-  sleep 1.2  # deployment begins on the first tick of the pacing timer
+  sleep 0.8
   shot battle-start
   echo "$CX $CY" >"$dir/battle-origin"
-  local mapM_x=12 mapM_y=318 deploy="0,8 4,8 9,6 13,2 18,0 6,4 15,7" c changed expected
+  local mapM_x=12 mapM_y=318 deploy="0,8 4,8 9,6 13,2 18,0 6,4 15,7" c changed expected first=yes
+  cellclick() { click $((mapM_x + 1 + ${1%,*} * 30 + 14)) $((mapM_y + 1 + ${1#*,} * 30 + 14)); }
   for c in $deploy; do
-    click $((mapM_x + 1 + ${c%,*} * 30 + 14)) $((mapM_y + 1 + ${c#*,} * 30 + 14))
+    if [ "$first" = yes ]; then
+      # Deployment begins on the first tick of the pacing timer, later on a
+      # busy machine: the first placement is tried until it shows.
+      first=no
+      for _ in $(seq 30); do
+        cellclick "$c"
+        shot probe
+        [ -n "$("$probe" cells "$dir/battle-start.png" "$dir/probe.png" \
+                $((CX + $(px $mapM_x))) $((CY + $(px $mapM_y))) "$scale")" ] && break
+        sleep 0.3
+      done
+    else
+      cellclick "$c"
+    fi
   done
   sleep 0.5
   shot deployed

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <limits>
+
 #include "engine/match_state.h"
 
 namespace vantrel {
@@ -35,6 +37,33 @@ bool IsTruncatedBitmap(const QByteArray& bytes) {
 
 }  // namespace
 
+QImage DecodeRgbBitmap(const QByteArray& bytes) {
+  if (bytes.size() < 54 || !bytes.startsWith("BM") || IsTruncatedBitmap(bytes)) return {};
+  const quint32 pixelsAt = Le32(bytes, 10);
+  const quint32 headerSize = Le32(bytes, 14);
+  const auto width = static_cast<qint32>(Le32(bytes, 18));
+  const auto height = static_cast<qint32>(Le32(bytes, 22));
+  const int planes = quint8(bytes[26]) | quint8(bytes[27]) << 8;
+  const int bitsPerPixel = quint8(bytes[28]) | quint8(bytes[29]) << 8;
+  if (headerSize != 40 || planes != 1 || bitsPerPixel != 24 || Le32(bytes, 30) != 0 || width <= 0 ||
+      height == 0 || height == std::numeric_limits<qint32>::min() || width > 32767 || height > 32767 ||
+      height < -32767 || pixelsAt < 54) {
+    return {};
+  }
+  const int rows = height < 0 ? -height : height;
+  QImage image(width, rows, QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  const qsizetype rowBytes = (qsizetype(width) * 3 + 3) / 4 * 4;
+  const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + pixelsAt;
+  for (int y = 0; y < rows; ++y) {
+    // Rows run bottom-up unless the height is negative.
+    const uchar* from = pixels + rowBytes * (height > 0 ? rows - 1 - y : y);
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x, from += 3) to[x] = 0xFF000000u | from[2] << 16 | from[1] << 8 | from[0];
+  }
+  return image;
+}
+
 namespace {
 
 QImage ReadPicture(const QString& path) {
@@ -42,6 +71,8 @@ QImage ReadPicture(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) throw AssetError(path);
   const QByteArray bytes = file.readAll();
   if (IsTruncatedBitmap(bytes)) throw AssetError(path);
+  // The game's own pictures take the fast way; anything else Qt reads.
+  if (QImage fast = DecodeRgbBitmap(bytes); !fast.isNull()) return fast;
   QImage image = QImage::fromData(bytes);
   if (image.isNull()) throw AssetError(path);
   return image.convertToFormat(QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 // file, which the program reports to the player before it ends cleanly.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
@@ -27,6 +28,14 @@ class AssetError : public std::runtime_error {
 
 // The picture at the program directory followed by `relative` ("\img\…").
 QImage LoadPicture(const QString& programDir, std::string_view relative);
+
+// Decodes an uncompressed 24-bit BMP with the plain 40-byte header, the
+// layout the picture generator writes, straight into RGB32 rows; an empty
+// image for anything else (other depths, compression, other headers, a file
+// cut short), which LoadPicture then leaves to Qt's reader. Qt converts a
+// BMP pixel by pixel through its general reader, about five times slower;
+// the battle screen at scale 2 reads some 13 MB of them when it opens.
+QImage DecodeRgbBitmap(const QByteArray& bytes);
 
 // The pictures come in two densities: the 1x files, and "<base>@2x.bmp"
 // beside each, drawn from the same source at twice the width and height.
