@@ -18,18 +18,32 @@ done
 rm -rf "$work" && mkdir -p "$work"
 fail() { echo "FAIL: $*"; echo "screenshots in $work"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-game=""
+xvfb="" game=""
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# A display of our own, tried again if another Xvfb started at the same
+# moment took the same number and ours gave up.
+start_xvfb() {
+  local attempt
+  for attempt in 1 2 3; do
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+    if [ -s "$work/display" ]; then
+      export DISPLAY=:$(cat "$work/display")
+      for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+      sleep 0.3
+      kill -0 "$xvfb" 2>/dev/null && xdotool getmouselocation >/dev/null 2>&1 && return 0
+    fi
+    kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; xvfb=""
+  done
+  fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+}
+start_xvfb
 # No sound here: no server is reached, whatever the machine has.
 export PULSE_SERVER=unix:$work/no-pulse SDL_AUDIODRIVER=dummy
 
@@ -67,6 +81,7 @@ shot() { import -window root "$dir/$1.png"; }
 # One run of the game at one scale: title, opponent, deployment by clicks.
 run() {
   scale=$1 dir=$work/scale-$1
+  kill -0 "$xvfb" 2>/dev/null || start_xvfb
   mkdir -p "$dir/game" "$dir/home"
   cp "$bin/vantrel" "$dir/game/"
   ln -s "$bin/img" "$dir/game/img"

@@ -241,6 +241,22 @@ TEST_F(ScreenChange, TheTitleRefitsItsPicturesOnAScreenOfAnotherDensity) {
       EXPECT_EQ(face.deviceIndependentSize(), QSizeF(title.findChild<PictureButton*>(name)->size())) << name;
     }
   }
+  // A window made now opens where the title is and reads the pictures for
+  // that screen, whichever of the two is the primary one.
+  realBattle = true;
+  for (const Step step : {Step{dense, 2}, Step{ordinary, 1}}) {
+    SCOPED_TRACE("battle on " + step.screen->name().toStdString());
+    window->setScreen(step.screen);
+    title.move(step.screen->geometry().topLeft() + QPoint(10, 10));
+    QCoreApplication::processEvents();
+    Click(S::Kor_Sub, "Command4");
+    auto* battle = dynamic_cast<Kor_Main*>(Window(S::Kor_Main));
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->Grid(GridName::FG_E).CellPicture(Cell{0, 0}).devicePixelRatio(), step.density);
+    EXPECT_EQ(battle->findChild<ImageBox*>("CharaImg")->Picture().devicePixelRatio(), step.density);
+    battle->RetTitle_Click();
+    Settle();
+  }
 }
 
 }  // namespace

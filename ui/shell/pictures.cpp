@@ -1,5 +1,6 @@
 #include "ui/shell/pictures.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
@@ -87,7 +88,18 @@ QImage LoadPicture(const QString& programDir, std::string_view relative) {
 int PictureDensityFor(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2 : 1; }
 
 qreal DevicePixelRatioOf(const QWidget& widget) {
-  if (const QWindow* window = widget.window()->windowHandle()) return window->devicePixelRatio();
+  const QWidget* top = widget.window();
+  if (top->isVisible()) {
+    if (const QWindow* window = top->windowHandle()) return window->devicePixelRatio();
+  }
+  // A window being made opens where the game's window on screen is (the
+  // screen manager puts it there), so it takes that window's density, on
+  // whichever monitor the player has put it.
+  const QWidget* active = QApplication::activeWindow();
+  if (active && active != top && active->windowHandle()) return active->windowHandle()->devicePixelRatio();
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other != top && other->isVisible() && other->windowHandle()) return other->windowHandle()->devicePixelRatio();
+  }
   if (const QScreen* screen = widget.screen()) return screen->devicePixelRatio();
   return widget.devicePixelRatioF();
 }

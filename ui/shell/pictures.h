@@ -44,8 +44,9 @@ QImage DecodeRgbBitmap(const QByteArray& bytes);
 // pixels: 1:1 at 2, smoothly scaled down at 1.25 or 1.5, never scaled up.
 int PictureDensityFor(qreal devicePixelRatio);
 
-// The device pixel ratio `widget` is drawn at: its window's, once that has
-// one, otherwise that of the screen the window will open on.
+// The device pixel ratio `widget` is drawn at: its window's once that is on
+// screen; for a window still being made, that of the game window on screen
+// (where the new one will be placed), or else of the primary screen.
 qreal DevicePixelRatioOf(const QWidget& widget);
 
 // The relative name of the @2x file of `relative`
