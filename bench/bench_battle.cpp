@@ -33,11 +33,15 @@ using bench::NoBoxes;
 using bench::NoExit;
 using bench::RunEventLoopFor;
 
-// What the program hands a window, with pictures of the game's own sizes.
+// What the program hands a window, with pictures of the game's own sizes:
+// plain stand-ins, or the game's rendered pictures (1x and @2x) from the
+// program folder named by VANTREL_BENCH_PROGRAM_DIR (e.g. build/dev/bin, to
+// measure with QT_SCALE_FACTOR=2).
 struct Services {
   Services() {
-    testing::WriteStandInPictures(dir.path());
-    FillStartUpState(gv, dir.path().toStdString());
+    const QString programDir = qEnvironmentVariable("VANTREL_BENCH_PROGRAM_DIR");
+    if (programDir.isEmpty()) testing::WriteStandInPictures(dir.path());
+    FillStartUpState(gv, (programDir.isEmpty() ? dir.path() : programDir).toStdString());
   }
   QTemporaryDir dir;
   Gamevariable gv;

@@ -3,12 +3,14 @@
 # window, for the game and for a bare Qt window built the same way, side by
 # side in one run under Xvfb; plus each program's peak resident memory.
 #   tools/bench-startup.sh [runs=20] [build-dir=build/release]
+# Run it with QT_SCALE_FACTOR=2 in the environment for a high-density screen
+# (both programs are then scaled; the screen is large enough for either).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
 bin=${2:-build/release}/bin
 display=:$(( 90 + RANDOM % 100 ))
-Xvfb "$display" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1920x1400x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 sleep 1

@@ -3,6 +3,8 @@
 # img/ (and icons/) beside the executable. A group is re-rendered when its
 # manifest, any SVG of its folder or the generator changes; editing a manifest
 # also re-runs CMake, so added or renamed outputs are known to the build.
+# Every picture but the icons also gets "<base>@2x.<ext>" beside it: the same
+# SVG at twice the size, which the program reads on high-density screens.
 
 file(GLOB _vantrel_manifests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*/manifest.txt)
 list(SORT _vantrel_manifests)
@@ -36,6 +38,12 @@ foreach(_manifest IN LISTS _vantrel_manifests)
     endif()
     list(APPEND _vantrel_seen_outputs ${_name})
     list(APPEND _outputs ${_out})
+    # Every picture but the icons has its high-density file beside it:
+    # "<base>@2x.<ext>" at twice the size, made by the same generator run.
+    if(NOT _name MATCHES "^icons/")
+      string(REGEX REPLACE "(\\.[^.]*)$" "@2x\\1" _twice "${_name}")
+      list(APPEND _outputs ${VANTREL_RUNTIME_DIR}/img/${_twice})
+    endif()
   endforeach()
   if(NOT _outputs)
     continue()

@@ -63,6 +63,64 @@ TEST(RenderedPictures, EveryManifestLineIsRenderedAtItsSize) {
   }
 }
 
+// The share of 2 x 2 blocks of `image` whose four pixels are one colour: 1.0
+// for a picture blown up from half its size, well below for one drawn at
+// its own size.
+double uniformBlockShare(const QImage& image) {
+  long uniform = 0, blocks = 0;
+  for (int y = 0; y + 1 < image.height(); y += 2) {
+    for (int x = 0; x + 1 < image.width(); x += 2) {
+      const QRgb p = image.pixel(x, y);
+      uniform += p == image.pixel(x + 1, y) && p == image.pixel(x, y + 1) && p == image.pixel(x + 1, y + 1);
+      ++blocks;
+    }
+  }
+  return blocks == 0 ? 1.0 : static_cast<double>(uniform) / static_cast<double>(blocks);
+}
+
+double keyShare(const QImage& image) {
+  long key = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) key += imagetest::pixelAt(image, x, y) == assetgen::kKeyColour;
+  }
+  return static_cast<double>(key) / (static_cast<double>(image.width()) * image.height());
+}
+
+// Beside every picture (the icons have their own sizes) lies its @2x file:
+// the same format at exactly twice the size, drawn at that size rather than
+// blown up from the 1x file, and keyed like it where the line says so.
+TEST(RenderedPictures, EveryPictureHasItsDoubleDensityFile) {
+  for (const fs::path& m : manifestFiles()) {
+    for (const auto& e : assetgen::readManifest(m).entries) {
+      const std::string twiceName = assetgen::doubleDensityName(e.output);
+      if (twiceName.empty()) continue;
+      SCOPED_TRACE(twiceName);
+      const fs::path file = assetgen::outputPath(kBinDir, twiceName);
+      ASSERT_TRUE(fs::exists(file)) << imagetest::toQString(file).toStdString() << " is missing";
+      const FileFormat f = imagetest::readFormat(file);
+      const FileFormat once = imagetest::readFormat(assetgen::outputPath(kBinDir, e.output));
+      ASSERT_EQ(f.kind, once.kind) << f.problem;
+      EXPECT_EQ(f.bitsPerPixel, once.bitsPerPixel);
+      EXPECT_EQ(f.hasAlpha, once.hasAlpha);
+      EXPECT_EQ(f.width, 2 * e.width);
+      EXPECT_EQ(f.height, 2 * e.height);
+      const QImage twice = imagetest::loadImage(file);
+      ASSERT_EQ(twice.size(), QSize(2 * e.width, 2 * e.height)) << "Qt cannot load it";
+      EXPECT_LT(uniformBlockShare(twice), 0.98) << "looks blown up from the 1x picture";
+      if (!e.keyed) continue;
+      const QImage onceImage = imagetest::loadImage(assetgen::outputPath(kBinDir, e.output));
+      EXPECT_NEAR(keyShare(twice), keyShare(onceImage), 0.02) << "the transparent area differs from the 1x file's";
+      for (int y = 0; y < twice.height(); ++y) {
+        for (int x = 0; x < twice.width(); ++x) {
+          const assetgen::Rgb c = imagetest::pixelAt(twice, x, y);
+          ASSERT_TRUE(c == assetgen::kKeyColour || !assetgen::isNearKey(c))
+              << "pixel " << x << "," << y << " blends toward the key";
+        }
+      }
+    }
+  }
+}
+
 // Every picture the program loads, by group. A group whose folder does not
 // exist yet is skipped; once it exists, a missing line is an error. The bonus
 // pictures are drawn one character at a time: a character counts as started

@@ -131,7 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"a.bmp a.png 10 10", "not an .svg"}, BadLine{"a.bmp a.svg 10 10 transparent", "unknown option"},
                       BadLine{"a.jpg a.svg 10 10", ".bmp or .png"}, BadLine{"../a.bmp a.svg 10 10", "plain file name"},
                       BadLine{"sub/a.bmp a.svg 10 10", "plain file name"}, BadLine{"icons/../x.png a.svg 10 10", "plain file name"},
-                      BadLine{"a.png a.svg 10 10 keyed", "keeps its alpha"}, BadLine{"ok.bmp b.svg 20 20", "listed twice"}));
+                      BadLine{"a.png a.svg 10 10 keyed", "keeps its alpha"}, BadLine{"ok.bmp b.svg 20 20", "listed twice"},
+                      BadLine{"a@2x.bmp a.svg 10 10", "reserved"}, BadLine{"A@2X.png a.svg 10 10", "reserved"}));
+
+TEST(Manifest, DoubleDensityNames) {
+  EXPECT_EQ(assetgen::doubleDensityName("Main-Back.bmp"), "Main-Back@2x.bmp");
+  EXPECT_EQ(assetgen::doubleDensityName("×▲爆発[指]爆発[戦].bmp"), "×▲爆発[指]爆発[戦]@2x.bmp");
+  EXPECT_EQ(assetgen::doubleDensityName("CG0C-2.bmp"), "CG0C-2@2x.bmp");
+  EXPECT_EQ(assetgen::doubleDensityName("Badge.png"), "Badge@2x.png");
+  EXPECT_EQ(assetgen::doubleDensityName("icons/vantrel-32.png"), "") << "the icons come in their own sizes";
+}
 
 // ---- whole runs of the generator ----
 
@@ -279,6 +288,54 @@ TEST_F(GeneratorRun, PngOutputKeepsAlphaInIcons) {
   EXPECT_EQ(img.pixel(7, 10), qRgba(255, 0, 0, 255));
 }
 
+// Every picture but an icon gets "<base>@2x.<ext>" beside it: the same SVG at
+// twice the size, in the same format, made exactly as a line of that size
+// would be.
+TEST_F(GeneratorRun, WritesTheDoubleDensityFileBesideEachPicture) {
+  svg("t.svg", kDiscAndBar);
+  ASSERT_EQ(run("k.bmp t.svg 40 40 keyed\nw.bmp t.svg 50 20\nk80.bmp t.svg 80 80 keyed\n"
+                "w100.bmp t.svg 100 40\nicons/i.png t.svg 20 20\n"),
+            0);
+  struct Case {
+    const char* twice;
+    const char* sameSizeLine;
+    QSize size;
+  };
+  for (const Case& c : {Case{"k@2x.bmp", "k80.bmp", {80, 80}}, Case{"w@2x.bmp", "w100.bmp", {100, 40}}}) {
+    SCOPED_TRACE(c.twice);
+    const fs::path file = assetgen::outputPath(out(), c.twice);
+    ASSERT_TRUE(fs::exists(file));
+    const imagetest::FileFormat f = imagetest::readFormat(file);
+    EXPECT_EQ(f.kind, imagetest::FileFormat::Bmp);
+    EXPECT_EQ(f.bitsPerPixel, 24);
+    const QImage twice = image(c.twice);
+    const QImage reference = image(c.sameSizeLine);
+    ASSERT_EQ(twice.size(), c.size);
+    ASSERT_EQ(reference.size(), c.size);
+    for (int y = 0; y < c.size.height(); ++y) {
+      for (int x = 0; x < c.size.width(); ++x) {
+        ASSERT_EQ(imagetest::pixelAt(twice, x, y), imagetest::pixelAt(reference, x, y)) << x << "," << y;
+      }
+    }
+  }
+  // Keyed at twice the size: the disc's edge is red or the key, never blended.
+  const QImage keyed = image("k@2x.bmp");
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 56; ++x) {
+      const Rgb c = imagetest::pixelAt(keyed, x, y);
+      ASSERT_TRUE(c == assetgen::kKeyColour || c == (Rgb{255, 0, 0})) << x << "," << y;
+    }
+  }
+  EXPECT_FALSE(fs::exists(out() / "icons" / "i@2x.png"));
+  // A PNG picture keeps its alpha at twice the size too.
+  svg("p.svg", kDiscAndBar);
+  ASSERT_EQ(run("p.png p.svg 20 20\n"), 0);
+  const QImage alpha = image("p@2x.png");
+  ASSERT_EQ(alpha.size(), QSize(40, 40));
+  EXPECT_EQ(qAlpha(alpha.pixel(0, 0)), 0);
+  EXPECT_FALSE(fs::exists(out() / "img" / "icons"));
+}
+
 TEST_F(GeneratorRun, UnicodeOutputNames) {
   svg("t.svg", kDiscAndBar);
   ASSERT_EQ(run("×▲爆発[指]爆発[戦].bmp t.svg 30 30 keyed\n"), 0);
@@ -297,8 +354,11 @@ TEST_F(GeneratorRun, AFailingLineFailsTheRunButTheOthersAreStillMade) {
   EXPECT_FALSE(fs::exists(out() / "img" / "missing.bmp"));
   EXPECT_FALSE(fs::exists(out() / "img" / "broken.bmp"));
   EXPECT_FALSE(fs::exists(out() / "img" / "missing.bmp.part"));
+  EXPECT_FALSE(fs::exists(out() / "img" / "missing@2x.bmp"));
+  EXPECT_FALSE(fs::exists(out() / "img" / "broken@2x.bmp"));
   EXPECT_TRUE(fs::exists(out() / "img" / "a.bmp"));
   EXPECT_TRUE(fs::exists(out() / "img" / "b.bmp"));
+  EXPECT_TRUE(fs::exists(out() / "img" / "b@2x.bmp"));
 }
 
 TEST_F(GeneratorRun, ABadManifestFailsTheRun) {

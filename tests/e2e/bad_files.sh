@@ -170,6 +170,7 @@ pictures=()
 for f in "$bin"/img/*; do
   f=${f##*/}
   case "$f" in
+    *@2x.*) ;;  # read only on high-density screens; this run is at scale 1
     Title-*|Main-*|Icon-*|Chara-*|Stage1-*|×▲*) pictures+=("$f") ;;
   esac
 done

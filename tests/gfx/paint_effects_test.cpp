@@ -173,6 +173,37 @@ TEST(OverlayPictureTest, RedrawingWithTheSameSpriteGivesTheSamePicture) {
   EXPECT_EQ(Pixels(first), Pixels(second));
 }
 
+// A map cell is composed in the pixels of its pictures: at density 2 a
+// 4 x 4 sprite (device pixel ratio 2) over an 8 x 8 back. The key is exact
+// pixel for pixel, whatever the ratio, and the back keeps its ratio.
+TEST(OverlayPictureTest, KeysExactlyAtBothDensities) {
+  for (const int density : {1, 2}) {
+    SCOPED_TRACE(density);
+    const int n = 2 * density;  // the sprite: a cell; the back: twice a cell
+    QImage sprite = Filled(n, n, kBlue);
+    sprite.setPixel(0, 0, kRed);            // an opaque corner pixel
+    sprite.setPixel(n - 1, n - 1, 0xFF0000FE);  // one step from the key: opaque
+    sprite.setDevicePixelRatio(density);
+    QImage back(2 * n, 2 * n, QImage::Format_RGB32);
+    for (int y = 0; y < back.height(); ++y)
+      for (int x = 0; x < back.width(); ++x) back.setPixel(x, y, qRgb(x * 10, y * 10, 7));
+    back.setDevicePixelRatio(density);
+    const QImage tile = back.copy();
+
+    OverlayPicture(Picture::Bitmap(sprite), back, kKey);
+    EXPECT_EQ(back.devicePixelRatio(), density);
+    EXPECT_EQ(back.size(), QSize(2 * n, 2 * n));
+    for (int y = 0; y < back.height(); ++y) {
+      for (int x = 0; x < back.width(); ++x) {
+        QRgb expected = tile.pixel(x, y);
+        if (x == 0 && y == 0) expected = kRed;
+        if (x == n - 1 && y == n - 1) expected = 0xFF0000FE;
+        ASSERT_EQ(back.pixel(x, y), expected) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(IconPainting, TheIconsOwnTransparentAreasShowTheDestination) {
   // Opaque red, fully transparent (its colour must not matter), half white.
   QImage icon(3, 1, QImage::Format_ARGB32);

@@ -4,7 +4,11 @@
 //
 // Every manifest line becomes one file below <folder>: img/<name> as a 24-bit
 // BMP, or a PNG with alpha for .png names (icons/<name> for the application
-// icon). Every line is tried; the exit status is non-zero if any failed.
+// icon). Beside every picture but the icons it writes "<base>@2x.<ext>": the
+// same SVG at twice the width and height, in the same format and made by the
+// same rule (keyed exactly like the 1x file where the line says "keyed"), for
+// high-density screens. Every line is tried; the exit status is non-zero if
+// any failed.
 #include <cairo.h>
 
 #include <filesystem>
@@ -29,23 +33,32 @@ int usage() {
 
 // Writes through a temporary file so that a failed or interrupted run never
 // leaves a truncated picture that a later build would take as up to date.
-void renderEntry(const assetgen::ManifestEntry& e, const fs::path& binDir) {
-  const fs::path target = assetgen::outputPath(binDir, e.output);
+// `scale` 2 makes the high-density companion.
+void renderFile(const assetgen::ManifestEntry& e, const fs::path& binDir, const std::string& output, int scale) {
+  const fs::path target = assetgen::outputPath(binDir, output);
   fs::create_directories(target.parent_path());
   fs::path temp = target;
   temp += ".part";
-  const assetgen::Surface surface = assetgen::renderSvg(e.source, e.width, e.height);
-  if (assetgen::isPngOutput(e.output)) {
+  const int width = scale * e.width, height = scale * e.height;
+  const assetgen::Surface surface = assetgen::renderSvg(e.source, width, height);
+  if (assetgen::isPngOutput(output)) {
     if (cairo_surface_write_to_png(surface.get(), temp.string().c_str()) != CAIRO_STATUS_SUCCESS) {
       throw std::runtime_error(temp.string() + ": cannot be written");
     }
   } else {
-    const auto pixels = assetgen::convertPixels(cairo_image_surface_get_data(surface.get()), e.width,
-                                                e.height, cairo_image_surface_get_stride(surface.get()),
+    const auto pixels = assetgen::convertPixels(cairo_image_surface_get_data(surface.get()), width,
+                                                height, cairo_image_surface_get_stride(surface.get()),
                                                 e.keyed);
-    assetgen::writeBmp24(temp, e.width, e.height, pixels);
+    assetgen::writeBmp24(temp, width, height, pixels);
   }
   fs::rename(temp, target);
+}
+
+void renderEntry(const assetgen::ManifestEntry& e, const fs::path& binDir) {
+  renderFile(e, binDir, e.output, 1);
+  if (const std::string twice = assetgen::doubleDensityName(e.output); !twice.empty()) {
+    renderFile(e, binDir, twice, 2);
+  }
 }
 
 }  // namespace
@@ -83,6 +96,9 @@ int main(int argc, char** argv) {
                   << "): " << ex.what() << '\n';
         std::error_code ignored;
         fs::remove(assetgen::outputPath(binDir, e.output), ignored);
+        if (const std::string twice = assetgen::doubleDensityName(e.output); !twice.empty()) {
+          fs::remove(assetgen::outputPath(binDir, twice), ignored);
+        }
         ++failures;
       }
     }

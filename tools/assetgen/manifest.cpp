@@ -9,7 +9,9 @@
 namespace assetgen {
 namespace {
 
-constexpr int kMaxSide = 16384;  // far above any picture of the game, far below cairo's limit
+// Far above any picture of the game; twice it (the @2x file) stays below
+// cairo's limit of 32767.
+constexpr int kMaxSide = 16000;
 
 std::string lowerAscii(std::string s) {
   for (char& c : s) {
@@ -46,6 +48,9 @@ void checkOutputName(const std::string& name, const std::filesystem::path& file,
     fail(file, line, "output '" + name + "' must be a plain file name (or icons/<file name>)");
   }
   const std::string lower = lowerAscii(base);
+  if (lower.find("@2x.") != std::string::npos) {
+    fail(file, line, "output '" + name + "' is reserved: every picture gets its @2x file made beside it");
+  }
   if (!endsWith(lower, ".bmp") && !endsWith(lower, ".png")) {
     fail(file, line, "output '" + name + "' must end in .bmp or .png");
   }
@@ -55,6 +60,12 @@ void checkOutputName(const std::string& name, const std::filesystem::path& file,
 
 std::filesystem::path fromUtf8(const std::string& s) {
   return std::filesystem::path(std::u8string(s.begin(), s.end()));
+}
+
+std::string doubleDensityName(const std::string& output) {
+  if (output.rfind("icons/", 0) == 0) return {};
+  const std::size_t dot = output.rfind('.');
+  return output.substr(0, dot) + "@2x" + output.substr(dot);
 }
 
 bool isPngOutput(const std::string& output) { return endsWith(lowerAscii(output), ".png"); }

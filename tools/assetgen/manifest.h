@@ -41,6 +41,12 @@ std::filesystem::path outputPath(const std::filesystem::path& binDir, const std:
 // A path from UTF-8 text, on every platform (manifest names are UTF-8).
 std::filesystem::path fromUtf8(const std::string& s);
 
+// The high-density companion of an output: the same name with "@2x" before
+// its extension ("Main-Back.bmp" -> "Main-Back@2x.bmp"), in the same format,
+// rendered from the same SVG at twice the width and height. Empty for the
+// application icons, which come in their own sizes already.
+std::string doubleDensityName(const std::string& output);
+
 // True for outputs written as PNG with alpha (name ends in .png), false for
 // 24-bit BMP.
 bool isPngOutput(const std::string& output);

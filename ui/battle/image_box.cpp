@@ -19,6 +19,9 @@ void ImageBox::SetPicture(const QImage& picture) {
 void ImageBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (fill_) painter.fillRect(event->rect(), *fill_);
+  // A picture with its own device pixel ratio lands on the screen's pixels
+  // 1:1 at that ratio and is scaled down smoothly below it.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
 }
 

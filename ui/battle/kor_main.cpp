@@ -69,6 +69,9 @@ Kor_Main::Kor_Main(AppServices& app)
       TimerSnd_(this, "TimerSnd", Qt::CoarseTimer, [this] { TimerSnd_Timer(); }),
       events_(GameContext{app.gv, *this, app.sound, app.switches, app.random, app.screens}) {
   setObjectName("Kor_Main");
+  // A new battle screen is made for every match, so it reads the pictures
+  // that fit the screen it opens on.
+  pictureRatio_ = DevicePixelRatioOf(*this);
   BuildControls();
   LoadWindowPictures();
   events_.Load();
@@ -224,10 +227,10 @@ void Kor_Main::BuildControls() {
 
 void Kor_Main::LoadWindowPictures() {
   const QString dir = QString::fromStdString(app_.gv.AppPath);
-  surface_->SetPicture(LoadPicture(dir, BackgroundFile));
-  Picture1_->SetPicture(LoadPicture(dir, StripFile));
+  surface_->SetPicture(LoadPictureFor(dir, BackgroundFile, pictureRatio_));
+  Picture1_->SetPicture(LoadPictureFor(dir, StripFile, pictureRatio_));
   const auto fill = [&](IconRow row, std::string_view file) {
-    const QImage icon = LoadPicture(dir, file);
+    const QImage icon = LoadPictureFor(dir, file, pictureRatio_);
     for (ImageBox* image : icons_[static_cast<std::size_t>(row)]) image->SetPicture(icon);
   };
   fill(IconRow::ImageRemShot_P, PlayerShotIcon);
@@ -264,7 +267,7 @@ void Kor_Main::LoadMapTiles(MapGrid& grid, PictureStrip& strip, std::string_view
   strip.SetCols(grid.Cols());
   strip.SetRows(grid.Rows());
   const QString dir = QString::fromStdString(app_.gv.AppPath);
-  strip.Load(LoadPicture(dir, fileName), QString::fromStdString(ProgramFile(app_.gv, fileName)));
+  strip.Load(LoadPictureFor(dir, fileName, pictureRatio_), QString::fromStdString(ProgramFile(app_.gv, fileName)));
   for (std::int16_t r = 0; r < grid.Rows(); ++r)
     for (std::int16_t c = 0; c < grid.Cols(); ++c) {
       grid.SetCurrent(Cell{c, r});
@@ -274,19 +277,25 @@ void Kor_Main::LoadMapTiles(MapGrid& grid, PictureStrip& strip, std::string_view
 
 void Kor_Main::LoadUnitSprites() {
   const MapGrid& cpMap = Grid(GridName::FG_E);
-  const int w = layout::TwipsToPixelsX(2 * cpMap.ColWidth(0), scale_);
-  const int h = layout::TwipsToPixelsY(2 * cpMap.RowHeight(0), scale_);
-  // PicTransFront only ever holds one sprite picture; PicTransBack is the
-  // surface the cell is composed on, twice a cell in each direction.
-  PicTransBack_ = QImage(w, h, QImage::Format_RGB32);
-  PicTransBack_.fill(PictureBoxBack);
+  transBackSize_ = QSize(layout::TwipsToPixelsX(2 * cpMap.ColWidth(0), scale_),
+                         layout::TwipsToPixelsY(2 * cpMap.RowHeight(0), scale_));
   PicClipUnit_.SetRows(1);
   PicClipUnit_.SetCols(10);
-  PicClipUnit_.Load(LoadPicture(QString::fromStdString(app_.gv.AppPath), img::Sprites),
+  PicClipUnit_.Load(LoadPictureFor(QString::fromStdString(app_.gv.AppPath), img::Sprites, pictureRatio_),
                     QString::fromStdString(ProgramFile(app_.gv, img::Sprites)));
   cues_.Prepare(PicClipUnit_.GraphicCell(SpriteCellFor(cell::Command)),
                 PicClipUnit_.GraphicCell(SpriteCellFor(cell::Combat)), SpriteKeyColour,
                 cpMap.CellRect(Cell{0, 0}).size());
+  // PicTransFront only ever holds one sprite picture; PicTransBack is the
+  // surface the cell is composed on, twice a cell in each direction, in the
+  // pixels of the pictures composed on it.
+  MakeTransBack(PicClipUnit_.GraphicCell(0).devicePixelRatio());
+}
+
+void Kor_Main::MakeTransBack(qreal ratio) {
+  PicTransBack_ = QImage(transBackSize_ * ratio, QImage::Format_RGB32);
+  PicTransBack_.setDevicePixelRatio(ratio);
+  PicTransBack_.fill(PictureBoxBack);
 }
 
 void Kor_Main::LoadCharacterPortrait() {
@@ -294,7 +303,7 @@ void Kor_Main::LoadCharacterPortrait() {
       app_.gv.CharacterTable.at(static_cast<std::size_t>(app_.gv.CharacterIndex));
   PicClipChara_.SetRows(1);
   PicClipChara_.SetCols(3);
-  PicClipChara_.Load(LoadPicture(QString::fromStdString(app_.gv.AppPath), character.PortraitFile),
+  PicClipChara_.Load(LoadPictureFor(QString::fromStdString(app_.gv.AppPath), character.PortraitFile, pictureRatio_),
                      QString::fromStdString(ProgramFile(app_.gv, character.PortraitFile)));
   portrait_.Reset();
   CharaImg_->SetPicture(PicClipChara_.GraphicCell(0));
@@ -317,8 +326,20 @@ void Kor_Main::DrawCell(GridName grid, std::int16_t col, std::int16_t row, const
   const std::int16_t tile = CellToIndex(Cell{col, row}, MapColumns);
   // The tile always comes from the map picture of the grid being drawn.
   const PictureStrip& work = target.Name() == QLatin1String("FG_M") ? PicClipWork_[0] : PicClipWork_[1];
-  PicTransFront_ = Picture::Bitmap(PicClipUnit_.GraphicCell(SpriteCellFor(code)));
-  PlaceAtTopLeft(PicTransBack_, work.GraphicCell(tile));
+  // Tile, sprite and surface are composed pixel for pixel at the density
+  // the pictures were read at. Should one file have come only at 1x, the
+  // other pictures follow it (pixel repetition keeps the key exact).
+  const QImage& tilePicture = work.GraphicCell(tile);
+  const qreal ratio = tilePicture.devicePixelRatio();
+  if (PicTransBack_.devicePixelRatio() != ratio) MakeTransBack(ratio);
+  QImage sprite = PicClipUnit_.GraphicCell(SpriteCellFor(code));
+  if (sprite.devicePixelRatio() != ratio) {
+    const QSize size = (sprite.deviceIndependentSize() * ratio).toSize();
+    sprite = sprite.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    sprite.setDevicePixelRatio(ratio);
+  }
+  PicTransFront_ = Picture::Bitmap(sprite);
+  PlaceAtTopLeft(PicTransBack_, tilePicture);
   OverlayPicture(PicTransFront_, PicTransBack_, SpriteKeyColour);
   target.SetCurrent(Cell{col, row});
   target.SetCellPicture(PicTransBack_);

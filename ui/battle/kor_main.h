@@ -107,6 +107,7 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   void BuildControls();
   void LoadWindowPictures();
   void LoadMapTiles(MapGrid& grid, PictureStrip& strip, std::string_view fileName);
+  void MakeTransBack(qreal ratio);
   void SetUpGrid(MapGrid& grid);
   QLabel* AddLabel(const char* name, const QRect& pixels, int points, bool yellow);
   ImageBox* AddImage(const char* name, int leftTwips, int topTwips, int sizeTwips);
@@ -129,6 +130,8 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   // Qt lays the window out in device-independent pixels, which are always
   // at the design resolution of 15 twips per pixel.
   TwipsPerPixel scale_{};
+  // The device pixel ratio the window's pictures are read for.
+  qreal pictureRatio_ = 1.0;
 
   MessageBanner banner_;
   PortraitReaction portrait_;
@@ -153,6 +156,7 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   Picture PicTransFront_;
   QImage PicTransBack_;
   MapCues cues_;
+  QSize transBackSize_;  // logical pixels
 
   BattleEvents events_;
 };

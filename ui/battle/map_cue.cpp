@@ -16,8 +16,10 @@ bool FiredAt(const std::string& code) {
          code == cell::CommandDestroyed;
 }
 
-QImage Blank(QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+// `size` in logical pixels; the image holds `ratio` device pixels for each.
+QImage Blank(QSize size, qreal ratio) {
+  QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   return image;
 }
@@ -31,7 +33,7 @@ QImage Ghost(const QImage& sprite, Colour key, QSize size) {
     for (int x = 0; x < marker.width(); ++x)
       if ((line[x] & 0x00FFFFFF) == (keyRgb & 0x00FFFFFF)) line[x] = 0;
   }
-  QImage image = Blank(size);
+  QImage image = Blank(size, sprite.devicePixelRatio());
   QPainter painter(&image);
   painter.setOpacity(0.5);
   painter.drawImage(QPoint(0, 0), marker);
@@ -42,8 +44,8 @@ QImage Ghost(const QImage& sprite, Colour key, QSize size) {
 }
 
 // A ring with four ticks and a dot; `refused` greys it and strikes it through.
-QImage Reticle(QSize size, bool refused) {
-  QImage image = Blank(size);
+QImage Reticle(QSize size, bool refused, qreal ratio) {
+  QImage image = Blank(size, ratio);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(size.width() / 2.0, size.height() / 2.0);
@@ -89,8 +91,9 @@ CueKind CueFor(const Gamevariable& gv, GridName grid, Cell at) {
 void MapCues::Prepare(const QImage& commandSprite, const QImage& combatSprite, Colour key, QSize cell) {
   placeCommand_ = Ghost(commandSprite, key, cell);
   placeCombat_ = Ghost(combatSprite, key, cell);
-  target_ = Reticle(cell, false);
-  refused_ = Reticle(cell, true);
+  // Drawn for the screen's density, like the markers the ghosts come from.
+  target_ = Reticle(cell, false, commandSprite.devicePixelRatio());
+  refused_ = Reticle(cell, true, commandSprite.devicePixelRatio());
 }
 
 const QImage& MapCues::Look(CueKind kind) const {

@@ -129,6 +129,7 @@ std::optional<Cell> MapGrid::CellAt(QPoint point) const {
 
 void MapGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRect dirty = event->rect();
   painter.fillRect(dirty, lineColour_);
   for (std::int16_t r = 0; r < Rows(); ++r) {
@@ -138,11 +139,17 @@ void MapGrid::paintEvent(QPaintEvent* event) {
       if (!area.intersects(dirty)) continue;
       const std::size_t slot = Slot(cell);
       const QImage& picture = pictures_[slot];
-      const QRect shown = area.intersected(QRect(area.topLeft(), picture.size()));
+      // Sizes here are logical pixels; a picture of a higher device pixel
+      // ratio covers its logical size with that many more pixels.
+      const QSize logical = picture.deviceIndependentSize().toSize();
+      const QRect shown = area.intersected(QRect(area.topLeft(), logical));
       // The background shows only where the picture does not reach.
       if (shown != area) painter.fillRect(area, ToQColor(backColours_[slot]));
-      if (!shown.isEmpty())
-        painter.drawImage(shown.topLeft(), picture, QRect(QPoint(0, 0), shown.size()));
+      if (!shown.isEmpty()) {
+        const qreal ratio = picture.devicePixelRatio();
+        painter.drawImage(QRectF(shown), picture,
+                          QRectF(0, 0, shown.width() * ratio, shown.height() * ratio));
+      }
     }
   }
   if (cue_ && cueFor) {

@@ -1,6 +1,8 @@
 // A picture strip: one loaded bitmap cut into rows × columns equal cells,
 // once, when it is loaded; a cell is then handed out by its index, counted
-// row by row from 0, without any further copying.
+// row by row from 0, without any further copying. The cutting works in the
+// picture's own pixels, so a high-density picture gives cells of as many
+// more pixels, each keeping the picture's device pixel ratio.
 #pragma once
 
 #include <QImage>
@@ -21,6 +23,7 @@ class PictureStrip {
   // cell at least one pixel raises AssetError naming `file`.
   void Load(const QImage& picture, const QString& file);
 
+  // A cell's size in the picture's own (device) pixels.
   int CellWidth() const { return cellWidth_; }
   int CellHeight() const { return cellHeight_; }
   int CellCount() const { return static_cast<int>(cells_.size()); }

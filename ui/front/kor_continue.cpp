@@ -24,9 +24,10 @@ ClickablePicture* MakePicture(QWidget* parent, const char* name, const QImage& p
 
 Kor_Continue::Kor_Continue(AppServices& services) : services_(services) {
   const QString dir = QString::fromStdString(services.gv.AppPath);
-  const QImage text = LoadPicture(dir, pic::ContinueText);
-  const QImage yes = LoadPicture(dir, pic::ContinueYes);
-  const QImage no = LoadPicture(dir, pic::ContinueNo);
+  const qreal ratio = DevicePixelRatioOf(*this);
+  const QImage text = LoadPictureFor(dir, pic::ContinueText, ratio);
+  const QImage yes = LoadPictureFor(dir, pic::ContinueYes, ratio);
+  const QImage no = LoadPictureFor(dir, pic::ContinueNo, ratio);
 
   setObjectName("Kor_Continue");
   setWindowTitle(QString::fromUtf8(text::WindowCaption.data(), text::WindowCaption.size()));

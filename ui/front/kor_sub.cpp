@@ -14,9 +14,6 @@
 namespace vantrel {
 namespace {
 
-QPixmap Picture(const AppServices& services, std::string_view relative) {
-  return QPixmap::fromImage(LoadPicture(QString::fromStdString(services.gv.AppPath), relative));
-}
 
 PictureButton* MakeButton(QWidget* parent, const char* name, const QPixmap& face, QRect place) {
   auto* button = new PictureButton(face, parent);
@@ -35,15 +32,31 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, QRect place) {
 
 }  // namespace
 
+struct Kor_Sub::Faces {
+  QPixmap background, chara0, chara1, chara2, cgMode, quit;
+};
+
+Kor_Sub::Faces Kor_Sub::ReadFaces(const AppServices& services, qreal devicePixelRatio) {
+  const QString dir = QString::fromStdString(services.gv.AppPath);
+  const auto read = [&](std::string_view relative) {
+    return QPixmap::fromImage(LoadPictureFor(dir, relative, devicePixelRatio));
+  };
+  return {read(pic::TitleBack),  read(pic::TitleChara0), read(pic::TitleChara1),
+          read(pic::TitleChara2), read(pic::TitleCGMode), read(pic::TitleQuit)};
+}
+
 Kor_Sub::Kor_Sub(AppServices& services) : services_(services) {
   // Every picture is read before any control exists, so a missing file
   // leaves nothing half built.
-  background_ = Picture(services, pic::TitleBack);
-  const QPixmap chara0 = Picture(services, pic::TitleChara0);
-  const QPixmap chara1 = Picture(services, pic::TitleChara1);
-  const QPixmap chara2 = Picture(services, pic::TitleChara2);
-  const QPixmap cgMode = Picture(services, pic::TitleCGMode);
-  const QPixmap quit = Picture(services, pic::TitleQuit);
+  const qreal ratio = DevicePixelRatioOf(*this);
+  Faces faces = ReadFaces(services, ratio);
+  density_ = PictureDensityFor(ratio);
+  background_ = faces.background;
+  const QPixmap& chara0 = faces.chara0;
+  const QPixmap& chara1 = faces.chara1;
+  const QPixmap& chara2 = faces.chara2;
+  const QPixmap& cgMode = faces.cgMode;
+  const QPixmap& quit = faces.quit;
 
   setObjectName("Kor_Sub");
   setWindowTitle(QString::fromUtf8(text::WindowCaption.data(), text::WindowCaption.size()));
@@ -77,8 +90,34 @@ Kor_Sub::Kor_Sub(AppServices& services) : services_(services) {
   store(lowSpecMode_, setting::LOW, setting::SPEC);
 }
 
+void Kor_Sub::FitPicturesToScreen() {
+  const qreal ratio = DevicePixelRatioOf(*this);
+  if (PictureDensityFor(ratio) == density_) return;
+  Faces faces;
+  try {
+    faces = ReadFaces(services_, ratio);
+  } catch (const AssetError&) {
+    return;  // the pictures already shown still serve, only less sharp
+  }
+  density_ = PictureDensityFor(ratio);
+  background_ = faces.background;
+  command4_->SetFace(faces.chara0);
+  command6_->SetFace(faces.chara2);
+  command5_->SetFace(faces.chara1);
+  commandOmake_->SetFace(faces.cgMode);
+  command2_->SetFace(faces.quit);
+  update();
+}
+
+bool Kor_Sub::event(QEvent* event) {
+  // Sent when the window has moved to a screen of its own (another monitor).
+  if (event->type() == QEvent::ScreenChangeInternal) FitPicturesToScreen();
+  return QWidget::event(event);
+}
+
 void Kor_Sub::Form_Activate() {
   services_.sound.CloseAllSnd();
+  FitPicturesToScreen();
 
   // A stored "1" checks a box; nothing here ever unchecks one.
   if (SettingIsSet(services_, setting::BGM, setting::Sound)) checkBGM_->setChecked(true);
@@ -120,6 +159,7 @@ void Kor_Sub::closeEvent(QCloseEvent* event) {
 
 void Kor_Sub::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(0, 0, background_);
 }
 

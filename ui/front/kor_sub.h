@@ -29,17 +29,29 @@ class Kor_Sub final : public QWidget, public ActivatableWindow, public Switches 
   bool CheckBGM() const override;
   bool LowSpecMode() const override;
 
+  // The pixel density the pictures were read for (1 or 2).
+  int PictureDensity() const { return density_; }
+  // Reads the pictures again if the window's screen now wants the other
+  // density; the title lives on through the whole run, so it checks on
+  // every activation and whenever it moves to another screen.
+  void FitPicturesToScreen();
+
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct Faces;
+  static Faces ReadFaces(const AppServices& services, qreal devicePixelRatio);
+
   void StartMatchAgainst(int character);
   void OpenBattleScreen();
   void Quit();
 
   AppServices& services_;
   QPixmap background_;
+  int density_ = 1;
   PictureButton* command4_;
   PictureButton* command6_;
   PictureButton* command5_;

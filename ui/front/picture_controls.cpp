@@ -38,6 +38,12 @@ PictureButton::Look PictureButton::CurrentLook() const {
   return Look::Normal;
 }
 
+void PictureButton::SetFace(const QPixmap& face) {
+  face_ = face;
+  normal_ = QPixmap();  // the faces are made again at the next paint
+  update();
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
   // The faces follow the button's size and the screen's density.
   if (normal_.isNull() || normal_.size() != (QSizeF(size()) * devicePixelRatioF()).toSize()) MakeFaces();

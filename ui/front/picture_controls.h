@@ -22,9 +22,12 @@ class PictureButton final : public SingleClicksOnly<QAbstractButton> {
   enum class Look { Normal, Hover, Pressed };
 
   PictureButton(const QPixmap& face, QWidget* parent);
-  QSize sizeHint() const override { return face_.size(); }
+  QSize sizeHint() const override { return face_.deviceIndependentSize().toSize(); }
   // The face it shows now.
   Look CurrentLook() const;
+  // A new picture, e.g. the same face for a screen of another pixel density.
+  void SetFace(const QPixmap& face);
+  const QPixmap& Face() const { return face_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -25,9 +25,13 @@ Kor_OmakeCG::Kor_OmakeCG(AppServices& services, const BonusPageInfo& page)
       page_(page),
       scroll_(page.scrollDistance, ScrollStepFor(false)) {
   const QString dir = QString::fromStdString(services.gv.AppPath);
-  const QImage picture = LoadPicture(dir, page.picture);
+  // Read at the screen's density; the page and its scroll stay in logical
+  // pixels, so at ratio 2 each 2- or 4-pixel step moves 4 or 8 of the
+  // screen's pixels and the picture stays sharp on its way up.
+  const qreal ratio = DevicePixelRatioOf(*this);
+  const QImage picture = LoadPictureFor(dir, page.picture, ratio);
   const bool pageC = page.page == BonusPage::C;
-  const QImage second = pageC ? LoadPicture(dir, page.secondPicture) : QImage();
+  const QImage second = pageC ? LoadPictureFor(dir, page.secondPicture, ratio) : QImage();
 
   setObjectName(QString("Kor_OmakeCG%1%2").arg(page.character).arg(QChar('A' + static_cast<int>(page.page))));
   setWindowTitle(QString::fromUtf8(text::WindowCaption.data(), text::WindowCaption.size()));

@@ -21,11 +21,12 @@ QRect ToRect(PixelRect r) { return {r.left, r.top, r.width, r.height}; }
 
 Kor_OmakeMode::Kor_OmakeMode(AppServices& services) : services_(services) {
   const QString dir = QString::fromStdString(services.gv.AppPath);
-  background_ = QPixmap::fromImage(LoadPicture(dir, pic::OmakeBack));
+  const qreal ratio = DevicePixelRatioOf(*this);
+  background_ = QPixmap::fromImage(LoadPictureFor(dir, pic::OmakeBack, ratio));
   std::vector<QPixmap> thumbnails;
   for (const GalleryButtonInfo& button : kGalleryButtons)
-    thumbnails.push_back(QPixmap::fromImage(LoadPicture(dir, button.thumbnail)));
-  const QPixmap exitFace = QPixmap::fromImage(LoadPicture(dir, pic::OmakeExit));
+    thumbnails.push_back(QPixmap::fromImage(LoadPictureFor(dir, button.thumbnail, ratio)));
+  const QPixmap exitFace = QPixmap::fromImage(LoadPictureFor(dir, pic::OmakeExit, ratio));
 
   setObjectName("Kor_OmakeMode");
   setWindowTitle(QString::fromUtf8(text::WindowCaption.data(), text::WindowCaption.size()));
@@ -55,6 +56,7 @@ void Kor_OmakeMode::closeEvent(QCloseEvent* event) { HandleWindowClose(services_
 
 void Kor_OmakeMode::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(0, 0, background_);
 }
 

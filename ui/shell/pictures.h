@@ -3,11 +3,16 @@
 // file, which the program reports to the player before it ends cleanly.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QtGlobal>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
+
+class QWidget;
 
 namespace vantrel {
 
@@ -23,5 +28,36 @@ class AssetError : public std::runtime_error {
 
 // The picture at the program directory followed by `relative` ("\img\…").
 QImage LoadPicture(const QString& programDir, std::string_view relative);
+
+// Decodes an uncompressed 24-bit BMP with the plain 40-byte header, the
+// layout the picture generator writes, straight into RGB32 rows; an empty
+// image for anything else (other depths, compression, other headers, a file
+// cut short), which LoadPicture then leaves to Qt's reader. Qt converts a
+// BMP pixel by pixel through its general reader, about five times slower;
+// the battle screen at scale 2 reads some 13 MB of them when it opens.
+QImage DecodeRgbBitmap(const QByteArray& bytes);
+
+// The pictures come in two densities: the 1x files, and "<base>@2x.bmp"
+// beside each, drawn from the same source at twice the width and height.
+// A screen of device pixel ratio 1 (or less) reads the 1x files only; any
+// higher ratio reads the @2x files and lets Qt draw them at the screen's
+// pixels: 1:1 at 2, smoothly scaled down at 1.25 or 1.5, never scaled up.
+int PictureDensityFor(qreal devicePixelRatio);
+
+// The device pixel ratio `widget` is drawn at: its window's once that is on
+// screen; for a window still being made, that of the game window on screen
+// (where the new one will be placed), or else of the primary screen.
+qreal DevicePixelRatioOf(const QWidget& widget);
+
+// The relative name of the @2x file of `relative`
+// ("\img\Main-Back.bmp" -> "\img\Main-Back@2x.bmp").
+std::string DoubleDensityFile(std::string_view relative);
+
+// Loads the picture for a screen of `devicePixelRatio`: at density 1 exactly
+// LoadPicture; at density 2 the @2x file, marked with device pixel ratio 2
+// so that every size and position stays in logical pixels. An install
+// without the @2x file falls back to the 1x file; a broken @2x file raises
+// AssetError like any other picture.
+QImage LoadPictureFor(const QString& programDir, std::string_view relative, qreal devicePixelRatio);
 
 }  // namespace vantrel

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The real program on high-density screens: under Xvfb at QT_SCALE_FACTOR 1
+# (the reference), 2 and 1.5 it starts, a player chooses an opponent and
+# places the whole deployment by clicks at the scaled positions, and the
+# title's artwork and the opponent's portrait are measured against the
+# scale-1 screenshot blown up smoothly: they must carry finer detail than
+# that (not blurred) and, at 2, must not be pixel-doubled.
+#
+#   high_density.sh <bin dir> <e2e_probe> <work dir>
+# Exit 77: skipped (no Xvfb, xdotool or import).
+set -euo pipefail
+bin=$1 probe=$2 work=$3
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+rm -rf "$work" && mkdir -p "$work"
+fail() { echo "FAIL: $*"; echo "screenshots in $work"; exit 1; }
+
+xvfb="" game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+# A display of our own, tried again if another Xvfb started at the same
+# moment took the same number and ours gave up.
+start_xvfb() {
+  local attempt
+  for attempt in 1 2 3; do
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+    if [ -s "$work/display" ]; then
+      export DISPLAY=:$(cat "$work/display")
+      for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+      sleep 0.3
+      kill -0 "$xvfb" 2>/dev/null && xdotool getmouselocation >/dev/null 2>&1 && return 0
+    fi
+    kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; xvfb=""
+  done
+  fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+}
+start_xvfb
+# No sound here: no server is reached, whatever the machine has.
+export PULSE_SERVER=unix:$work/no-pulse SDL_AUDIODRIVER=dummy
+
+px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+
+alive() { kill -0 "$game" 2>/dev/null || fail "the game ended unexpectedly at scale $scale: $(tail -5 "$dir/game.log")"; }
+
+# Waits for the game's window with a client area of (logical) w × h; sets
+# CX, CY: the client area's top-left corner on the screen.
+screen() {
+  local w h id
+  w=$(px "$1") h=$(px "$2")
+  for _ in $(seq 150); do
+    alive
+    id=$(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | tail -1 || true)
+    if [ -n "$id" ]; then
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      if [ "$WIDTH" -ge "$w" ] && [ $((WIDTH - w)) -le 1 ] && [ "$HEIGHT" -ge "$h" ]; then
+        CX=$X; CY=$((Y + HEIGHT - h)); return
+      fi
+    fi
+    sleep 0.1
+  done
+  fail "no window with a ${w}×${h} client area at scale $scale"
+}
+
+click() {  # logical x y in the client area
+  alive
+  xdotool mousemove $((CX + $(px "$1"))) $((CY + $(px "$2"))) click 1
+  sleep 0.15
+}
+
+shot() { import -window root "$dir/$1.png"; }
+
+# One run of the game at one scale: title, opponent, deployment by clicks.
+run() {
+  scale=$1 dir=$work/scale-$1
+  kill -0 "$xvfb" 2>/dev/null || start_xvfb
+  mkdir -p "$dir/game" "$dir/home"
+  cp "$bin/vantrel" "$dir/game/"
+  ln -s "$bin/img" "$dir/game/img"
+  ln -s "$bin/snd" "$dir/game/snd"
+  HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config QT_SCALE_FACTOR=$scale \
+    "$dir/game/vantrel" >"$dir/game.log" 2>&1 &
+  game=$!
+
+  screen 800 600
+  sleep 0.5
+  shot title
+  echo "$CX $CY" >"$dir/title-origin"
+  click $((523 + 132)) $((183 + 29))
+
+  screen 809 602
+  sleep 0.8
+  shot battle-start
+  echo "$CX $CY" >"$dir/battle-origin"
+  local mapM_x=12 mapM_y=318 deploy="0,8 4,8 9,6 13,2 18,0 6,4 15,7" c changed expected first=yes
+  cellclick() { click $((mapM_x + 1 + ${1%,*} * 30 + 14)) $((mapM_y + 1 + ${1#*,} * 30 + 14)); }
+  for c in $deploy; do
+    if [ "$first" = yes ]; then
+      # Deployment begins on the first tick of the pacing timer, later on a
+      # busy machine: the first placement is tried until it shows.
+      first=no
+      for _ in $(seq 30); do
+        cellclick "$c"
+        shot probe
+        [ -n "$("$probe" cells "$dir/battle-start.png" "$dir/probe.png" \
+                $((CX + $(px $mapM_x))) $((CY + $(px $mapM_y))) "$scale")" ] && break
+        sleep 0.3
+      done
+    else
+      cellclick "$c"
+    fi
+  done
+  sleep 0.5
+  shot deployed
+  changed=$("$probe" cells "$dir/battle-start.png" "$dir/deployed.png" \
+    $((CX + $(px $mapM_x))) $((CY + $(px $mapM_y))) "$scale" | sort | tr '\n' ' ')
+  expected=$(tr ' ' '\n' <<<"$deploy" | sort | tr '\n' ' ')
+  [ "$changed" = "$expected" ] || fail "at scale $scale the deployment changed cells \"$changed\", expected \"$expected\""
+
+  kill "$game"; wait "$game" 2>/dev/null || true; game=""
+}
+
+run 1
+ref=$work/scale-1
+for s in 2 1.5; do
+  run "$s"
+  # Where: x y w h in logical pixels of the window's client area.
+  check() {  # name shot origin-file x y w h
+    local name=$1 file=$2 origin=$3 ox oy rx ry out ratio blocks
+    read -r ox oy <"$dir/$origin"
+    read -r rx ry <"$ref/$origin"
+    out=$("$probe" sharpness "$dir/$file.png" $((ox + $(px "$4"))) $((oy + $(px "$5"))) "$(px "$6")" "$(px "$7")" \
+          "$ref/$file.png" $((rx + $4)) $((ry + $5)) "$6" "$7")
+    read -r ratio blocks <<<"$out"
+    echo "scale $scale $name: detail ${ratio}x the smoothly blown-up 1x picture, uniform 2x2 blocks $blocks"
+    awk -v r="$ratio" 'BEGIN { exit !(r > 1.15) }' || fail "the $name at scale $scale is blurred (detail ratio $ratio)"
+    if [ "$scale" = 2 ]; then
+      awk -v b="$blocks" 'BEGIN { exit !(b < 0.9) }' || fail "the $name at scale 2 is pixel-doubled (uniform blocks $blocks)"
+    fi
+  }
+  check "title artwork" title title-origin 20 20 480 560
+  check "portrait" battle-start battle-origin 594 6 215 443
+done
+echo "high density: 2 scales passed"
