@@ -24,20 +24,31 @@ cleanup() {
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-# A display of our own, tried again if another Xvfb started at the same
-# moment took the same number and ours gave up.
+# A display of our own: the first free one, as Xvfb finds it; if another X
+# server holds that number without its lock file, a random higher number.
 start_xvfb() {
-  local attempt
-  for attempt in 1 2 3; do
+  local attempt n
+  for attempt in 1 2 3 4; do
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    if [ "$attempt" = 1 ]; then
+      Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    else
+      n=$((200 + RANDOM % 700))
+      [ -e "/tmp/.X11-unix/X$n" ] && continue
+      echo "$n" >"$work/display"
+      Xvfb ":$n" -screen 0 1920x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    fi
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
     if [ -s "$work/display" ]; then
       export DISPLAY=:$(cat "$work/display")
       for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
       sleep 0.3
-      kill -0 "$xvfb" 2>/dev/null && xdotool getmouselocation >/dev/null 2>&1 && return 0
+      # "server already running": another X server holds that display's socket.
+      if kill -0 "$xvfb" 2>/dev/null && xdotool getmouselocation >/dev/null 2>&1 &&
+         ! grep -q "already running" "$work/xvfb.log"; then
+        return 0
+      fi
     fi
     kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; xvfb=""
   done
@@ -81,7 +92,10 @@ shot() { import -window root "$dir/$1.png"; }
 # One run of the game at one scale: title, opponent, deployment by clicks.
 run() {
   scale=$1 dir=$work/scale-$1
-  kill -0 "$xvfb" 2>/dev/null || start_xvfb
+  if ! kill -0 "$xvfb" 2>/dev/null || ! xdotool getmouselocation >/dev/null 2>&1; then
+    kill "$xvfb" 2>/dev/null || true
+    start_xvfb
+  fi
   mkdir -p "$dir/game" "$dir/home"
   cp "$bin/vantrel" "$dir/game/"
   ln -s "$bin/img" "$dir/game/img"
