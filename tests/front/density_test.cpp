@@ -220,7 +220,9 @@ TEST_F(ScreenChange, TheTitleRefitsItsPicturesOnAScreenOfAnotherDensity) {
   gv.AppPath = RuntimeDir().toStdString();
   Start();
   Kor_Sub& title = Title();
-  QWindow* window = title.windowHandle();
+  // The title is a page of the game window, which is what moves.
+  QWidget& gameWindow = *title.window();
+  QWindow* window = gameWindow.windowHandle();
   ASSERT_NE(window, nullptr);
   struct Step {
     QScreen* screen;
@@ -229,7 +231,7 @@ TEST_F(ScreenChange, TheTitleRefitsItsPicturesOnAScreenOfAnotherDensity) {
   for (const Step step : {Step{ordinary, 1}, Step{dense, 2}, Step{ordinary, 1}}) {
     SCOPED_TRACE(step.screen->name().toStdString());
     window->setScreen(step.screen);
-    title.move(step.screen->geometry().topLeft() + QPoint(10, 10));
+    gameWindow.move(step.screen->geometry().topLeft() + QPoint(10, 10));
     QCoreApplication::processEvents();
     ASSERT_EQ(DevicePixelRatioOf(title), step.density);
     EXPECT_EQ(title.PictureDensity(), step.density);
@@ -247,7 +249,7 @@ TEST_F(ScreenChange, TheTitleRefitsItsPicturesOnAScreenOfAnotherDensity) {
   for (const Step step : {Step{dense, 2}, Step{ordinary, 1}}) {
     SCOPED_TRACE("battle on " + step.screen->name().toStdString());
     window->setScreen(step.screen);
-    title.move(step.screen->geometry().topLeft() + QPoint(10, 10));
+    gameWindow.move(step.screen->geometry().topLeft() + QPoint(10, 10));
     QCoreApplication::processEvents();
     Click(S::Kor_Sub, "Command4");
     auto* battle = dynamic_cast<Kor_Main*>(Window(S::Kor_Main));
