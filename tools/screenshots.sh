@@ -16,7 +16,7 @@ fi
 
 runtime=$(mktemp -d); chmod 700 "$runtime"
 fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fd" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$runtime" "$fd"' EXIT
 for _ in $(seq 100); do [[ -s $fd ]] && break; sleep 0.05; done
