@@ -3,6 +3,7 @@
 # docs/screens/ (shown by docs/screens.md): the real windows with the real
 # pictures on a private X display, without a window manager, silent.
 #   tools/screenshots.sh [build-dir=build/dev] [output=docs/screens]
+# At another density: QT_SCALE_FACTOR=2 SCREENSHOT_SCREEN=1920x1400x24 tools/screenshots.sh build/dev /tmp/x
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/dev}
@@ -16,7 +17,7 @@ fi
 
 runtime=$(mktemp -d); chmod 700 "$runtime"
 fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fd" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${SCREENSHOT_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$fd" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$runtime" "$fd"' EXIT
 for _ in $(seq 100); do [[ -s $fd ]] && break; sleep 0.05; done
