@@ -11,7 +11,7 @@ seconds=${1:-300}
 bin=$(cd "${2:-build/release}/bin" && pwd)
 work=$(mktemp -d)
 tools/pulse-test-server.sh start "$work/pulse" >/dev/null
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 game=""
 cleanup() {

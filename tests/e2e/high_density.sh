@@ -31,12 +31,12 @@ start_xvfb() {
   for attempt in 1 2 3 4; do
     rm -f "$work/display"
     if [ "$attempt" = 1 ]; then
-      Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+      Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     else
       n=$((200 + RANDOM % 700))
       [ -e "/tmp/.X11-unix/X$n" ] && continue
       echo "$n" >"$work/display"
-      Xvfb ":$n" -screen 0 1920x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+      Xvfb ":$n" -screen 0 1920x1400x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     fi
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
