@@ -31,6 +31,7 @@ using namespace vantrel;
 
 using bench::NoBoxes;
 using bench::NoExit;
+using bench::FirstPaint;
 using bench::RunEventLoopFor;
 
 // What the program hands a window, with pictures of the game's own sizes:
@@ -52,15 +53,6 @@ struct Services {
   NoExit exit;
   ScreenManager screens{gv, [](ScreenId) -> QWidget* { return new QWidget; }};
   AppServices app{gv, sound, switches, random, dialogs, exit, screens, QString()};
-};
-
-class FirstPaint final : public QObject {
- public:
-  bool painted = false;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return false;
-  }
 };
 
 // From the window's construction (its load: pictures, grids, tiles, the

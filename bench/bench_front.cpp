@@ -30,6 +30,7 @@ using namespace vantrel;
 
 using bench::NoBoxes;
 using bench::NoExit;
+using bench::FirstPaint;
 using bench::RunEventLoopFor;
 
 struct Services {
@@ -106,15 +107,6 @@ void BM_PageCScrollTickAccuracy(benchmark::State& state) {
 }
 BENCHMARK(BM_PageCScrollTickAccuracy)->Iterations(2)->Unit(benchmark::kMillisecond);
 
-class FirstPaint final : public QObject {
- public:
-  bool painted = false;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return false;
-  }
-};
-
 // The title screen from its construction to its first painted frame, with
 // the game's theme (argument 1: its style and style sheet, as the program
 // runs) and without it (0: the plain Fusion style): what the theme costs the
@@ -145,11 +137,4 @@ BENCHMARK(BM_TitleToFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vantrel::bench::RunQtBenchmarks(argc, argv); }

@@ -1,8 +1,14 @@
 // What the window benchmarks share: message boxes that never open, an exit
-// that never ends the program, and running the event loop for a while.
+// that never ends the program, running the event loop for a while, a probe
+// for a widget's first paint, and the benchmark program's start.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QObject>
 #include <QTimer>
 
 #include "ui/shell/app_services.h"
@@ -24,6 +30,27 @@ inline void RunEventLoopFor(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+// Installed as an event filter: notes the first paint of the watched widget.
+class FirstPaint final : public QObject {
+ public:
+  bool painted = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+};
+
+// Runs the benchmarks in a Qt application, offscreen unless the caller
+// chose a platform.
+inline int RunQtBenchmarks(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace vantrel::bench

@@ -214,11 +214,4 @@ BENCHMARK(BM_PageToBattle)->UseManualTime()->Iterations(30)->Unit(benchmark::kMi
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vantrel::bench::RunQtBenchmarks(argc, argv); }
