@@ -17,11 +17,14 @@
 #include "engine/match_state.h"
 #include "ui/battle/kor_main.h"
 #include "ui/front/settings_location.h"
+#include "ui/front/window_state_settings.h"
 #include "ui/front/title_switches.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/first_paint_probe.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/qt_dialogs.h"
 #include "ui/shell/screen_manager.h"
+#include "ui/shell/svg_renderer.h"
 #include "ui/shell/theme.h"
 
 namespace vantrel {
@@ -42,6 +45,14 @@ QString SettingsFileFor(const QString& programDir) {
   return QString::fromStdU16String(SettingsFilePath(dir).u16string());
 }
 
+// Above twice the designed size, pictures are rendered from their vector
+// sources by the renderer beside the program.
+std::unique_ptr<VectorRenderer> RendererFor(const QString& programDir) {
+  return std::make_unique<SvgRenderer>(programDir + QStringLiteral("/vantrel-render"),
+                                       QStringList{programDir + QStringLiteral("/svg")},
+                                       SvgRenderer::DefaultCacheFolder());
+}
+
 // Everything the screens share, in the order it must be built; the screen
 // manager comes last so that it is the first to go, taking the game window
 // and its pages with it.
@@ -49,13 +60,18 @@ struct Game {
   explicit Game(const QString& programDir)
       : sound(programDir.toStdString(), speakers),
         warmUp(speakers, programDir.toStdString()),
+        pictures(gv.AppPath, RendererFor(programDir)),
+        windowState(SettingsFileFor(programDir)),
         factory(
             switches, [](AppServices& services) -> QWidget* { return new Kor_Main(services); },
             ReportUnreadablePicture),
-        services{gv, sound, switches, random, dialogs, exit, screens, SettingsFileFor(programDir)},
+        services{gv, sound, switches, random, dialogs, exit, screens, SettingsFileFor(programDir), pictures},
         screens(gv, [this](ScreenId id) { return factory.Create(id); }) {
     FillStartUpState(gv, programDir.toStdString());
     factory.Attach(services);
+    screens.TopLevel().SetStateStore(&windowState);
+    // A finer rendering arrived: the page shown takes it.
+    pictures.onRendered = [this] { screens.TopLevel().RefitPage(); };
   }
 
   Gamevariable gv;
@@ -65,6 +81,8 @@ struct Game {
   SndModule sound;
   SoundWarmUpDriver warmUp;
   TimeMixedRandom random;
+  PictureLibrary pictures;
+  WindowStateSettings windowState;
   QtDialogs dialogs;
   QtProgramExit exit;
   TitleSwitches switches;

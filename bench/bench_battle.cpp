@@ -23,6 +23,7 @@
 #include "engine/vocabulary.h"
 #include "stand_in_pictures.h"
 #include "ui/battle/kor_main.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/theme.h"
 
 namespace {
@@ -40,9 +41,12 @@ using bench::RunEventLoopFor;
 // measure with QT_SCALE_FACTOR=2).
 struct Services {
   Services() {
+    if (qEnvironmentVariable("VANTREL_BENCH_PROGRAM_DIR").isEmpty()) testing::WriteStandInPictures(dir.path());
+    FillStartUpState(gv, ProgramDir().toStdString());
+  }
+  QString ProgramDir() const {
     const QString programDir = qEnvironmentVariable("VANTREL_BENCH_PROGRAM_DIR");
-    if (programDir.isEmpty()) testing::WriteStandInPictures(dir.path());
-    FillStartUpState(gv, (programDir.isEmpty() ? dir.path() : programDir).toStdString());
+    return programDir.isEmpty() ? dir.path() : programDir;
   }
   QTemporaryDir dir;
   Gamevariable gv;
@@ -52,7 +56,8 @@ struct Services {
   NoBoxes dialogs;
   NoExit exit;
   ScreenManager screens{gv, [](ScreenId) -> QWidget* { return new QWidget; }};
-  AppServices app{gv, sound, switches, random, dialogs, exit, screens, QString()};
+  PictureLibrary pictures{gv.AppPath, nullptr};
+  AppServices app{gv, sound, switches, random, dialogs, exit, screens, QString(), pictures};
 };
 
 // From the window's construction (its load: pictures, grids, tiles, the
@@ -101,7 +106,7 @@ void BM_BattleScreenOpenWithMusic(benchmark::State& state) {
   SoundWarmUp warmUp(speakers, TitleSoundFiles(s.dir.path().toStdString()));
   while (warmUp.Step()) {
   }
-  AppServices app{s.gv, sound, s.switches, s.random, s.dialogs, s.exit, s.screens, QString()};
+  AppServices app{s.gv, sound, s.switches, s.random, s.dialogs, s.exit, s.screens, QString(), s.pictures};
   for (auto _ : state) {
     auto* window = new Kor_Main(app);
     FirstPaint probe;

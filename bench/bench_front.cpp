@@ -22,6 +22,7 @@
 #include "ui/front/kor_sub.h"
 #include "ui/gallery/bonus_pages.h"
 #include "ui/gallery/kor_omake_cg.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/theme.h"
 
 namespace {
@@ -46,7 +47,8 @@ struct Services {
   NoExit exit;
   ScreenManager screens{gv, [](ScreenId) -> QWidget* { return new QWidget; }};
   QString settings;
-  AppServices app{gv, sound, switches, random, dialogs, exit, screens, settings};
+  PictureLibrary pictures{gv.AppPath, nullptr};
+  AppServices app{gv, sound, switches, random, dialogs, exit, screens, settings, pictures};
 };
 
 bool PicturesPresent() {

@@ -26,6 +26,7 @@
 #include "ui/battle/kor_main.h"
 #include "ui/battle/map_grid.h"
 #include "ui/front/title_switches.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/screen_manager.h"
 
 namespace {
@@ -64,7 +65,7 @@ struct Game {
       : factory(
             switches, [](AppServices& s) -> QWidget* { return new Kor_Main(s); }, {}),
         services{gv, sound, switches, random, dialogs, exit, screens,
-                 QDir::temp().filePath("vantrel-bench-switch-Tarvo.ini")},
+                 QDir::temp().filePath("vantrel-bench-switch-Tarvo.ini"), pictures},
         screens(gv, [this](ScreenId id) { return factory.Create(id); }),
         paint(screens.TopLevel()) {
     FillStartUpState(gv, QCoreApplication::applicationDirPath().toStdString());
@@ -151,6 +152,7 @@ struct Game {
   bench::NoBoxes dialogs;
   bench::NoExit exit;
   GameWindowFactory factory;
+  PictureLibrary pictures{gv.AppPath, nullptr};
   AppServices services;  // refers to `screens`, which goes first: it deletes the pages
   ScreenManager screens;
   FirstPaint paint;

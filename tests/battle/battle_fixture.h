@@ -21,6 +21,8 @@
 #include "stand_in_pictures.h"
 #include "ui/battle/kor_main.h"
 #include "ui/battle/map_grid.h"
+#include "support/designed_window.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/screen_manager.h"
 
 namespace vantrel::testing {
@@ -57,10 +59,11 @@ class BattleWindowFixture : public ::testing::Test {
  protected:
   BattleWindowFixture()
       : screens(gv, [this](ScreenId id) { return MakeScreen(id); }),
-        app{gv, sound, switches, random, dialogs, exit, screens, QString()} {
+        app{gv, sound, switches, random, dialogs, exit, screens, QString(), pictures} {
     if (!dir.isValid()) throw std::runtime_error("no temporary directory");
     WriteStandInPictures(dir.path());
     FillStartUpState(gv, dir.path().toStdString());
+    screens.TopLevel().SetStateStore(&windowState);
   }
 
   ~BattleWindowFixture() override { FlushDeletes(); }
@@ -126,7 +129,9 @@ class BattleWindowFixture : public ::testing::Test {
   SeededRandom random{20240611};
   ScriptedDialogs dialogs;
   RecordingExit exit;
+  DesignedWindowState windowState;  // outlives the game window
   ScreenManager screens;
+  PictureLibrary pictures{gv.AppPath, nullptr};
   AppServices app;
   QPointer<Kor_Main> window;
 };

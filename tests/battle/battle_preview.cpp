@@ -17,6 +17,7 @@
 #include "stand_in_pictures.h"
 #include "ui/battle/kor_main.h"
 #include "ui/battle/map_grid.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/qt_dialogs.h"
 
 using namespace vantrel;
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
   QtProgramExit exit;
   // The battle screen is opened by hand here; any other screen is a blank.
   ScreenManager screens(gv, [](ScreenId) -> QWidget* { return new QWidget; });
-  AppServices app{gv, sound, switches, random, dialogs, exit, screens, QString()};
+  PictureLibrary pictures(gv.AppPath, nullptr);
+  AppServices app{gv, sound, switches, random, dialogs, exit, screens, QString(), pictures};
   Kor_Main window(app);
   window.move(0, 0);
   window.show();

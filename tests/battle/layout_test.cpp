@@ -4,6 +4,7 @@
 
 #include "battle_fixture.h"
 #include "ui/battle/image_box.h"
+#include "ui/shell/game_window.h"
 #include "ui/shell/pictures.h"
 
 namespace vantrel::testing {
@@ -32,14 +33,17 @@ TEST_F(BattleLayout, CaptionMenuAndClientArea) {
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window has one fixed size";
 
   // The menu bar is drawn inside the game window, never handed to a
-  // desktop's global menu, and the window fits around menu and client area.
+  // desktop's global menu, and the page is menu and client area: the
+  // largest page of the game, which a game window of the designed size fits.
   QMenuBar* menu = window->menuBar();
   EXPECT_FALSE(menu->isNativeMenuBar());
   EXPECT_TRUE(menu->isVisible());
   EXPECT_EQ(menu->window(), window->window());
   EXPECT_TRUE(window->window()->isWindow());
   EXPECT_FALSE(window->isWindow()) << "the battle screen is a page of the game window";
-  EXPECT_EQ(window->window()->size(), QSize(809, 602 + menu->height()));
+  EXPECT_EQ(window->size(), QSize(809, 602 + menu->height()));
+  EXPECT_EQ(window->size(), GameWindow::LargestPage);
+  EXPECT_EQ(window->window()->size(), GameWindow::LargestPage);
   EXPECT_GT(menu->height(), 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "support/offscreen_desktop.h"
 #include "ui/shell/theme.h"
 
 namespace {
@@ -19,7 +20,7 @@ void QuietAboutThePlatform(QtMsgType type, const QMessageLogContext& context, co
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  vantrel::testing::UseOffscreenDesktop();
   defaultHandler = qInstallMessageHandler(QuietAboutThePlatform);
   QApplication app(argc, argv);
   vantrel::theme::Apply(app);

@@ -23,6 +23,7 @@
 #include "ui/front/title_switches.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/qt_dialogs.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/screen_manager.h"
 
 namespace {
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
       switches, [](AppServices& s) -> QWidget* { return new Kor_Main(s); },
       [](const QString& file) { std::fprintf(stderr, "cannot read %s\n", qPrintable(file)); });
   ScreenManager screens(gv, [&](ScreenId id) { return factory.Create(id); });
-  AppServices services{gv, sound, switches, random, dialogs, exit, screens, QString()};
+  PictureLibrary pictures(gv.AppPath, nullptr);
+  AppServices services{gv, sound, switches, random, dialogs, exit, screens, QString(), pictures};
   FillStartUpState(gv, QCoreApplication::applicationDirPath().toStdString());
   factory.Attach(services);
 

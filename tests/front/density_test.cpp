@@ -15,6 +15,7 @@
 
 #include "engine/vocabulary.h"
 #include "front/window_fixture.h"
+#include "ui/shell/game_window.h"
 #include "ui/battle/image_box.h"
 #include "ui/battle/kor_main.h"
 #include "ui/battle/map_grid.h"
@@ -232,6 +233,9 @@ TEST_F(ScreenChange, TheTitleRefitsItsPicturesOnAScreenOfAnotherDensity) {
     SCOPED_TRACE(step.screen->name().toStdString());
     window->setScreen(step.screen);
     gameWindow.move(step.screen->geometry().topLeft() + QPoint(10, 10));
+    // The offscreen platform keeps a moved window's pixels rather than its
+    // logical size; the designed size is what this test looks at.
+    gameWindow.resize(GameWindow::LargestPage);
     QCoreApplication::processEvents();
     ASSERT_EQ(DevicePixelRatioOf(title), step.density);
     EXPECT_EQ(title.PictureDensity(), step.density);
@@ -250,6 +254,7 @@ TEST_F(ScreenChange, TheTitleRefitsItsPicturesOnAScreenOfAnotherDensity) {
     SCOPED_TRACE("battle on " + step.screen->name().toStdString());
     window->setScreen(step.screen);
     gameWindow.move(step.screen->geometry().topLeft() + QPoint(10, 10));
+    gameWindow.resize(GameWindow::LargestPage);
     QCoreApplication::processEvents();
     Click(S::Kor_Sub, "Command4");
     auto* battle = dynamic_cast<Kor_Main*>(Window(S::Kor_Main));

@@ -75,7 +75,6 @@ TEST_F(GameWindowTest, OneWindowStaysPutAndKeepsTheFocusThroughEveryScreenChange
     std::function<void()> act;
     S shown;
   };
-  const QSize battle(809, 603), screen(800, 600);
   const Step steps[] = {
       {"a character", [&] { Click(S::Kor_Sub, "Command4"); }, S::Kor_Main},
       {"タイトルに戻る", [&] { services.screens.SwitchScreen(S::Kor_Sub, S::Kor_Main); }, S::Kor_Sub},
@@ -97,7 +96,7 @@ TEST_F(GameWindowTest, OneWindowStaysPutAndKeepsTheFocusThroughEveryScreenChange
     ASSERT_EQ(Shown(), step.shown) << step.what;
     EXPECT_EQ(TopLevel().pos(), QPoint(140, 90)) << step.what;
     EXPECT_EQ(Handle(), handle) << step.what << ": the same window, not a new one";
-    EXPECT_EQ(TopLevel().size(), step.shown == S::Kor_Main ? battle : screen) << step.what;
+    EXPECT_EQ(TopLevel().size(), GameWindow::LargestPage) << step.what << ": pages never change the window";
     EXPECT_TRUE(QTest::qWaitForWindowActive(&TopLevel())) << step.what;
     QWidget* focus = QApplication::focusWidget();
     QWidget* page = Window(step.shown);

@@ -5,10 +5,11 @@
 
 #include <QApplication>
 
+#include "support/offscreen_desktop.h"
 #include "ui/shell/theme.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  vantrel::testing::UseOffscreenDesktop();
   QApplication app(argc, argv);
   vantrel::theme::Apply(app);
   ::testing::InitGoogleTest(&argc, argv);

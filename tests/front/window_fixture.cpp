@@ -99,10 +99,11 @@ WindowFixture::WindowFixture()
           },
           [this](const QString& file) { reportedFiles.push_back(file); }),
       services{gv, sound, switches, random, dialogs, exit, screens,
-               settingsDir.filePath("Tarvo.ini")},
+               settingsDir.filePath("Tarvo.ini"), pictures},
       screens(gv, [this](ScreenId id) { return factory.Create(id); }) {
   FillStartUpState(gv, SharedProgramDir().Path().toStdString());
   factory.Attach(services);
+  screens.TopLevel().SetStateStore(&windowState);
 }
 
 WindowFixture::~WindowFixture() { Settle(); }
@@ -139,8 +140,11 @@ ScreenId WindowFixture::Shown() const {
   const QWidget* page = Window(shown.front());
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(page->window(), &window) << "the page is shown inside the game window";
-  EXPECT_EQ(page->pos(), QPoint(0, 0));
-  EXPECT_EQ(window.size(), page->size()) << "the window fits around its page";
+  // The page is shown whole, centred in the window.
+  const QRect inWindow(page->pos(), page->size());
+  EXPECT_TRUE(window.rect().contains(inWindow)) << "the page fits in the window";
+  EXPECT_LE(std::abs(inWindow.center().x() - window.rect().center().x()), 1) << "centred";
+  EXPECT_LE(std::abs(inWindow.center().y() - window.rect().center().y()), 1) << "centred";
   EXPECT_EQ(window.windowTitle(), page->windowTitle());
   return shown.front();
 }

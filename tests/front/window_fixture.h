@@ -25,6 +25,8 @@
 #include "ui/front/kor_sub.h"
 #include "ui/front/title_switches.h"
 #include "ui/shell/app_services.h"
+#include "support/designed_window.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/screen_manager.h"
 
 namespace vantrel::testing {
@@ -136,6 +138,8 @@ class WindowFixture : public ::testing::Test {
   SeededRandom random{7};
   ScriptedDialogs dialogs;
   RecordingExit exit;
+  PictureLibrary pictures{gv.AppPath, nullptr};
+  DesignedWindowState windowState;
   std::vector<QString> reportedFiles;
   std::vector<std::pair<int, int>> battleLoads;  // (character, stage) of each match loaded
   GameWindowFactory factory;

@@ -29,7 +29,9 @@
 #include "ui/gallery/bonus_pages.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/qt_dialogs.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/screen_manager.h"
+#include "ui/shell/svg_renderer.h"
 #include "ui/shell/theme.h"
 
 namespace vantrel {
@@ -95,10 +97,14 @@ struct Game {
       : factory(
             switches, [](AppServices& s) -> QWidget* { return new Kor_Main(s); },
             [](const QString& file) { std::fprintf(stderr, "cannot read %s\n", qPrintable(file)); }),
-        services{gv, sound, switches, random, dialogs, exit, screens, QString()},
+        pictures(gv.AppPath, std::make_unique<SvgRenderer>(programDir + "/vantrel-render",
+                                                           QStringList{programDir + "/svg"},
+                                                           SvgRenderer::DefaultCacheFolder())),
+        services{gv, sound, switches, random, dialogs, exit, screens, QString(), pictures},
         screens(gv, [this](ScreenId id) { return factory.Create(id); }) {
     FillStartUpState(gv, programDir.toStdString());
     factory.Attach(services);
+    pictures.onRendered = [this] { screens.TopLevel().RefitPage(); };
   }
   Gamevariable gv;
   SilentSound sound;
@@ -107,6 +113,7 @@ struct Game {
   NoExit exit;
   TitleSwitches switches;
   GameWindowFactory factory;
+  PictureLibrary pictures;
   AppServices services;
   ScreenManager screens;
 };

@@ -1,6 +1,7 @@
 // An image control: shows its picture at its top-left corner, cut off at its
 // own edge, and lets the window's background show wherever the picture does
-// not reach. With a fill colour it is an opaque picture box instead.
+// not reach. With a fill colour it is an opaque picture box instead. The
+// picture is drawn at its designed size times the page's zoom.
 #pragma once
 
 #include <QColor>
@@ -9,6 +10,8 @@
 
 #include <optional>
 
+#include "ui/shell/scaled_picture.h"
+
 namespace vantrel {
 
 class ImageBox final : public QWidget {
@@ -16,13 +19,13 @@ class ImageBox final : public QWidget {
   ImageBox(QWidget* parent, const QString& name, std::optional<QColor> fill = std::nullopt);
 
   void SetPicture(const QImage& picture);
-  const QImage& Picture() const { return picture_; }
+  const QImage& Picture() const { return picture_.Picture(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage picture_;
+  ScaledPicture picture_;
   std::optional<QColor> fill_;
 };
 

@@ -17,7 +17,10 @@
 #include "ui/battle/battle_layout.h"
 #include "ui/battle/image_box.h"
 #include "ui/battle/map_grid.h"
+#include "ui/shell/game_window.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/pictures.h"
+#include "ui/shell/theme.h"
 
 namespace vantrel {
 namespace {
@@ -70,8 +73,8 @@ Kor_Main::Kor_Main(AppServices& app)
       events_(GameContext{app.gv, *this, app.sound, app.switches, app.random, app.screens}) {
   setObjectName("Kor_Main");
   // A new battle screen is made for every match, so it reads the pictures
-  // that fit the screen it opens on.
-  pictureRatio_ = DevicePixelRatioOf(*this);
+  // that fit the screen and the window it opens in.
+  pictureScale_ = ScreenScaleFor(*this, GameWindow::LargestPage);
   BuildControls();
   LoadWindowPictures();
   events_.Load();
@@ -121,6 +124,7 @@ void Kor_Main::BuildControls() {
   // Always drawn in the window: a desktop's global menu shows only entries
   // with submenus, and these three commands have none.
   menu->setNativeMenuBar(false);
+  menu->setFont(theme::MenuBarFont());
   auto addCommand = [&](const char* name, std::string_view caption, void (Kor_Main::*handler)()) {
     QAction* action = menu->addAction(Q(caption));
     action->setObjectName(name);
@@ -135,6 +139,8 @@ void Kor_Main::BuildControls() {
                          layout::TwipsToPixelsY(layout::ClientHeight, scale_));
   setCentralWidget(surface_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  menu->ensurePolished();
+  menuBarHeight_ = menu->sizeHint().height();
 
   // Children are stacked in the order they are made, each above the ones
   // before: the banner comes first, so that on its way down it slides
@@ -226,12 +232,16 @@ void Kor_Main::BuildControls() {
 }
 
 void Kor_Main::LoadWindowPictures() {
-  const QString dir = QString::fromStdString(app_.gv.AppPath);
-  surface_->SetPicture(LoadPictureFor(dir, BackgroundFile, pictureRatio_));
-  Picture1_->SetPicture(LoadPictureFor(dir, StripFile, pictureRatio_));
+  PictureLibrary& pictures = app_.pictures;
+  const auto fit = [&](ImageBox& box, std::string_view file) {
+    box.SetPicture(pictures.Fitted(file, pictureScale_, box.Picture()));
+  };
+  fit(*surface_, BackgroundFile);
+  fit(*Picture1_, StripFile);
   const auto fill = [&](IconRow row, std::string_view file) {
-    const QImage icon = LoadPictureFor(dir, file, pictureRatio_);
-    for (ImageBox* image : icons_[static_cast<std::size_t>(row)]) image->SetPicture(icon);
+    const auto& icons = icons_[static_cast<std::size_t>(row)];
+    const QImage icon = pictures.Fitted(file, pictureScale_, icons.front()->Picture());
+    for (ImageBox* image : icons) image->SetPicture(icon);
   };
   fill(IconRow::ImageRemShot_P, PlayerShotIcon);
   fill(IconRow::ImageRemShot_E, CpShotIcon);
@@ -266,8 +276,14 @@ void Kor_Main::SetUpGrids() {
 void Kor_Main::LoadMapTiles(MapGrid& grid, PictureStrip& strip, std::string_view fileName) {
   strip.SetCols(grid.Cols());
   strip.SetRows(grid.Rows());
-  const QString dir = QString::fromStdString(app_.gv.AppPath);
-  strip.Load(LoadPictureFor(dir, fileName, pictureRatio_), QString::fromStdString(ProgramFile(app_.gv, fileName)));
+  strip.Load(app_.pictures.Strip(fileName, pictureScale_, QSize(grid.Cols(), grid.Rows())),
+             QString::fromStdString(ProgramFile(app_.gv, fileName)));
+  drawnCodes_[&grid == &Grid(GridName::FG_M) ? 0 : 1].assign(
+      static_cast<std::size_t>(grid.Cols() * grid.Rows()), std::string());
+  SetTiles(grid, strip);
+}
+
+void Kor_Main::SetTiles(MapGrid& grid, const PictureStrip& strip) {
   for (std::int16_t r = 0; r < grid.Rows(); ++r)
     for (std::int16_t c = 0; c < grid.Cols(); ++c) {
       grid.SetCurrent(Cell{c, r});
@@ -279,13 +295,16 @@ void Kor_Main::LoadUnitSprites() {
   const MapGrid& cpMap = Grid(GridName::FG_E);
   transBackSize_ = QSize(layout::TwipsToPixelsX(2 * cpMap.ColWidth(0), scale_),
                          layout::TwipsToPixelsY(2 * cpMap.RowHeight(0), scale_));
+  CutSprites(app_.pictures.Strip(img::Sprites, pictureScale_, QSize(10, 1)));
+}
+
+void Kor_Main::CutSprites(const QImage& strip) {
   PicClipUnit_.SetRows(1);
   PicClipUnit_.SetCols(10);
-  PicClipUnit_.Load(LoadPictureFor(QString::fromStdString(app_.gv.AppPath), img::Sprites, pictureRatio_),
-                    QString::fromStdString(ProgramFile(app_.gv, img::Sprites)));
+  PicClipUnit_.Load(strip, QString::fromStdString(ProgramFile(app_.gv, img::Sprites)));
   cues_.Prepare(PicClipUnit_.GraphicCell(SpriteCellFor(cell::Command)),
                 PicClipUnit_.GraphicCell(SpriteCellFor(cell::Combat)), SpriteKeyColour,
-                cpMap.CellRect(Cell{0, 0}).size());
+                Grid(GridName::FG_E).DesignCellSize());
   // PicTransFront only ever holds one sprite picture; PicTransBack is the
   // surface the cell is composed on, twice a cell in each direction, in the
   // pixels of the pictures composed on it.
@@ -293,7 +312,12 @@ void Kor_Main::LoadUnitSprites() {
 }
 
 void Kor_Main::MakeTransBack(qreal ratio) {
-  PicTransBack_ = QImage(transBackSize_ * ratio, QImage::Format_RGB32);
+  // Whole pixels per cell: a cell of the pictures' strips is a whole
+  // number of pixels at any density.
+  const QSize cell = PicClipUnit_.CellCount() > 0
+                         ? QSize(PicClipUnit_.CellWidth(), PicClipUnit_.CellHeight())
+                         : (transBackSize_ * ratio) / 2;
+  PicTransBack_ = QImage(cell * 2, QImage::Format_RGB32);
   PicTransBack_.setDevicePixelRatio(ratio);
   PicTransBack_.fill(PictureBoxBack);
 }
@@ -303,7 +327,7 @@ void Kor_Main::LoadCharacterPortrait() {
       app_.gv.CharacterTable.at(static_cast<std::size_t>(app_.gv.CharacterIndex));
   PicClipChara_.SetRows(1);
   PicClipChara_.SetCols(3);
-  PicClipChara_.Load(LoadPictureFor(QString::fromStdString(app_.gv.AppPath), character.PortraitFile, pictureRatio_),
+  PicClipChara_.Load(app_.pictures.Strip(character.PortraitFile, pictureScale_, QSize(3, 1)),
                      QString::fromStdString(ProgramFile(app_.gv, character.PortraitFile)));
   portrait_.Reset();
   CharaImg_->SetPicture(PicClipChara_.GraphicCell(0));
@@ -343,6 +367,56 @@ void Kor_Main::DrawCell(GridName grid, std::int16_t col, std::int16_t row, const
   OverlayPicture(PicTransFront_, PicTransBack_, SpriteKeyColour);
   target.SetCurrent(Cell{col, row});
   target.SetCellPicture(PicTransBack_);
+  drawnCodes_[&target == &Grid(GridName::FG_M) ? 0 : 1].at(static_cast<std::size_t>(tile)) = code;
+}
+
+void Kor_Main::RedrawAllCells() {
+  for (GridName name : {GridName::FG_M, GridName::FG_E}) {
+    MapGrid& grid = Grid(name);
+    const Cell current = grid.Current();
+    const std::size_t which = name == GridName::FG_M ? 0 : 1;
+    SetTiles(grid, PicClipWork_[which]);
+    const std::vector<std::string> codes = drawnCodes_[which];
+    for (std::int16_t r = 0; r < grid.Rows(); ++r)
+      for (std::int16_t c = 0; c < grid.Cols(); ++c) {
+        const std::string& code = codes.at(static_cast<std::size_t>(CellToIndex(Cell{c, r}, MapColumns)));
+        if (!code.empty()) DrawCell(name, c, r, code);
+      }
+    grid.SetCurrent(current);
+  }
+}
+
+void Kor_Main::ZoomChanged() {
+  theme::ZoomMenuBar(*menuBar(), ZoomOf(*this), menuBarHeight_);
+  const qreal scale = ScreenScaleOf(*this);
+  if (std::abs(scale - pictureScale_) < 1e-9 && scale <= 2.0) return;
+  pictureScale_ = scale;
+  LoadWindowPictures();
+  bool redraw = false;
+  for (GridName name : {GridName::FG_M, GridName::FG_E}) {
+    PictureStrip& strip = PicClipWork_[name == GridName::FG_M ? 0 : 1];
+    const std::string_view file = name == GridName::FG_M ? img::PlayerMap : img::CpMap;
+    const QImage finer = app_.pictures.Strip(file, scale, QSize(strip.Cols(), strip.Rows()),
+                                             strip.GraphicCell(0).devicePixelRatio());
+    if (finer.isNull()) continue;
+    strip.Load(finer, QString::fromStdString(ProgramFile(app_.gv, file)));
+    redraw = true;
+  }
+  if (const QImage finer = app_.pictures.Strip(img::Sprites, scale, QSize(10, 1),
+                                               PicClipUnit_.GraphicCell(0).devicePixelRatio());
+      !finer.isNull()) {
+    CutSprites(finer);
+    redraw = true;
+  }
+  if (redraw) RedrawAllCells();
+  const CharacterProfile& character =
+      app_.gv.CharacterTable.at(static_cast<std::size_t>(app_.gv.CharacterIndex));
+  if (const QImage finer = app_.pictures.Strip(character.PortraitFile, scale, QSize(3, 1),
+                                               PicClipChara_.GraphicCell(0).devicePixelRatio());
+      !finer.isNull()) {
+    PicClipChara_.Load(finer, QString::fromStdString(ProgramFile(app_.gv, character.PortraitFile)));
+    CharaImg_->SetPicture(PicClipChara_.GraphicCell(portrait_.Face()));
+  }
 }
 
 Cell Kor_Main::CurrentCell(GridName grid) const { return Grid(grid).Current(); }
@@ -376,7 +450,7 @@ void Kor_Main::ShowMessage(const std::string& text) {
 
 void Kor_Main::MoveBanner() {
   QLabel& label = Label(LabelName::Label_Msg);
-  label.move(label.x(), layout::TwipsToPixelsY(banner_.TopTwips(), scale_));
+  MoveDesigned(label, QPoint(DesignedGeometry(label).x(), layout::TwipsToPixelsY(banner_.TopTwips(), scale_)));
 }
 
 void Kor_Main::TimerMsg_Timer() {

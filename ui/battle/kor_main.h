@@ -25,6 +25,7 @@
 #include "ui/battle/map_cue.h"
 #include "ui/battle/picture_strip.h"
 #include "ui/shell/app_services.h"
+#include "ui/shell/page_zoom.h"
 #include "ui/shell/screen_manager.h"
 
 class QLabel;
@@ -34,7 +35,7 @@ namespace vantrel {
 class ImageBox;
 class MapGrid;
 
-class Kor_Main final : public QMainWindow, public ActivatableWindow, public BattleScreen {
+class Kor_Main final : public QMainWindow, public ActivatableWindow, public BattleScreen, public ZoomAware {
  public:
   // The key colour of the marker sprites: RGB(0, 0, 255) shows the tile.
   static constexpr Colour SpriteKeyColour = 0x00FF0000;
@@ -84,6 +85,10 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   // The marker sprite a cell code is drawn with.
   static int SpriteCellFor(std::string_view code);
 
+  // The page's zoom or the screen's density changed, or a finer rendering
+  // arrived: the menu bar and every picture are fitted to it.
+  void ZoomChanged() override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // On the map that takes input the arrow keys move the cue, Enter, Return
@@ -107,7 +112,11 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   void BuildControls();
   void LoadWindowPictures();
   void LoadMapTiles(MapGrid& grid, PictureStrip& strip, std::string_view fileName);
+  void SetTiles(MapGrid& grid, const PictureStrip& strip);
+  void CutSprites(const QImage& strip);
   void MakeTransBack(qreal ratio);
+  // Every cell of both maps drawn again from the pictures now held.
+  void RedrawAllCells();
   void SetUpGrid(MapGrid& grid);
   QLabel* AddLabel(const char* name, const QRect& pixels, int points, bool yellow);
   ImageBox* AddImage(const char* name, int leftTwips, int topTwips, int sizeTwips);
@@ -128,10 +137,12 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
 
   AppServices& app_;
   // Qt lays the window out in device-independent pixels, which are always
-  // at the design resolution of 15 twips per pixel.
+  // at the design resolution of 15 twips per pixel; a zoomed page is
+  // scaled from that design (ui/shell/page_zoom.h).
   TwipsPerPixel scale_{};
-  // The device pixel ratio the window's pictures are read for.
-  qreal pictureRatio_ = 1.0;
+  // The screen pixels per design pixel the window's pictures are read for.
+  qreal pictureScale_ = 1.0;
+  int menuBarHeight_ = 0;  // at the designed size
 
   MessageBanner banner_;
   PortraitReaction portrait_;
@@ -157,6 +168,9 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   QImage PicTransBack_;
   MapCues cues_;
   QSize transBackSize_;  // logical pixels
+  // The code each cell was last drawn with ("" for the bare tile), so the
+  // maps can be drawn again from finer pictures.
+  std::array<std::vector<std::string>, 2> drawnCodes_;
 
   BattleEvents events_;
 };

@@ -59,23 +59,33 @@ void MapGrid::SetSizeTwips(int width, int height) {
 }
 
 void MapGrid::Relayout() {
-  auto lay = [this](const std::vector<int>& twips, std::vector<int>& start, std::vector<int>& content,
-                    bool horizontal) {
+  // Laid out at the designed size, then every cell's edges zoomed, so the
+  // grid lines stay between the cells at any zoom.
+  const qreal zoom = ZoomOf(*this);
+  auto lay = [this, zoom](const std::vector<int>& twips, std::vector<int>& start, std::vector<int>& content,
+                          bool horizontal) {
     start.resize(twips.size());
     content.resize(twips.size());
     int at = lineWidth_;
     for (std::size_t i = 0; i < twips.size(); ++i) {
       const int px = horizontal ? battle_layout::TwipsToPixelsX(twips[i], scale_)
                                 : battle_layout::TwipsToPixelsY(twips[i], scale_);
-      start[i] = at;
-      content[i] = std::max(px - lineWidth_, 0);
+      const int inside = std::max(px - lineWidth_, 0);
+      start[i] = Zoomed(at, zoom);
+      content[i] = Zoomed(at + inside, zoom) - start[i];
       at += px;
     }
   };
   lay(colTwips_, colLeft_, colContent_, true);
   lay(rowTwips_, rowTop_, rowContent_, false);
+  if (!colTwips_.empty())
+    designColContent_ = std::max(battle_layout::TwipsToPixelsX(colTwips_[0], scale_) - lineWidth_, 0);
+  if (!rowTwips_.empty())
+    designRowContent_ = std::max(battle_layout::TwipsToPixelsY(rowTwips_[0], scale_) - lineWidth_, 0);
   update();
 }
+
+QSize MapGrid::DesignCellSize() const { return QSize(designColContent_, designRowContent_); }
 
 void MapGrid::ResetCells() {
   const std::size_t cells = colTwips_.size() * rowTwips_.size();
@@ -131,6 +141,7 @@ void MapGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRect dirty = event->rect();
+  const qreal zoom = ZoomOf(*this);
   painter.fillRect(dirty, lineColour_);
   for (std::int16_t r = 0; r < Rows(); ++r) {
     for (std::int16_t c = 0; c < Cols(); ++c) {
@@ -140,13 +151,14 @@ void MapGrid::paintEvent(QPaintEvent* event) {
       const std::size_t slot = Slot(cell);
       const QImage& picture = pictures_[slot];
       // Sizes here are logical pixels; a picture of a higher device pixel
-      // ratio covers its logical size with that many more pixels.
-      const QSize logical = picture.deviceIndependentSize().toSize();
+      // ratio covers its logical size with that many more pixels, and on a
+      // zoomed page its logical size times the zoom.
+      const QSize logical = Zoomed(picture.deviceIndependentSize().toSize(), zoom);
       const QRect shown = area.intersected(QRect(area.topLeft(), logical));
       // The background shows only where the picture does not reach.
       if (shown != area) painter.fillRect(area, ToQColor(backColours_[slot]));
       if (!shown.isEmpty()) {
-        const qreal ratio = picture.devicePixelRatio();
+        const qreal ratio = picture.devicePixelRatio() / zoom;
         painter.drawImage(QRectF(shown), picture,
                           QRectF(0, 0, shown.width() * ratio, shown.height() * ratio));
       }
@@ -157,7 +169,10 @@ void MapGrid::paintEvent(QPaintEvent* event) {
     const QImage look = cueFor(*cue_);
     if (!look.isNull() && area.intersects(dirty)) {
       painter.setClipRect(area);
-      painter.drawImage(area.topLeft(), look);
+      if (zoom == 1.0)
+        painter.drawImage(area.topLeft(), look);
+      else
+        painter.drawImage(QRectF(QPointF(area.topLeft()), look.deviceIndependentSize() * zoom), look);
     }
   }
 }

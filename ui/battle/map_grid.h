@@ -7,7 +7,8 @@
 // each row likewise including the line below it; one more line runs along
 // the left and the top edge, so every cell is framed. A cell's picture shows
 // anchored at the cell's top-left corner and is cut off at the cell's edge.
-// All cells are always shown: the grid never scrolls.
+// All cells are always shown: the grid never scrolls. On a zoomed page the
+// cells, their pictures and the cue are drawn at the page's zoom.
 #pragma once
 
 #include <QColor>
@@ -21,11 +22,12 @@
 
 #include "cpu/cells.h"
 #include "engine/ports.h"
+#include "ui/shell/page_zoom.h"
 #include "ui/shell/single_clicks.h"
 
 namespace vantrel {
 
-class MapGrid final : public SingleClicksOnly<QWidget> {
+class MapGrid final : public SingleClicksOnly<QWidget>, public ZoomAware {
  public:
   MapGrid(QWidget* parent, const QString& name, TwipsPerPixel scale);
 
@@ -57,6 +59,8 @@ class MapGrid final : public SingleClicksOnly<QWidget> {
   Colour CellBackColor(Cell cell) const;
   // Where a cell's picture shows, in pixels of the grid.
   QRect CellRect(Cell cell) const;
+  // The same at the designed size.
+  QSize DesignCellSize() const;
   // The cell under a point of the grid; none on a grid line or outside.
   std::optional<Cell> CellAt(QPoint point) const;
 
@@ -78,6 +82,8 @@ class MapGrid final : public SingleClicksOnly<QWidget> {
   void RefreshCue();
   Cell CentreCell() const;
 
+  void ZoomChanged() override { Relayout(); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -98,6 +104,7 @@ class MapGrid final : public SingleClicksOnly<QWidget> {
   std::vector<int> colTwips_, rowTwips_;
   std::vector<int> colLeft_, colContent_;  // pixels: where each cell's picture starts, how wide
   std::vector<int> rowTop_, rowContent_;
+  int designColContent_ = 0, designRowContent_ = 0;
   std::vector<QImage> pictures_;
   std::vector<Colour> backColours_;
   Cell current_;

@@ -7,7 +7,8 @@
 #include "ui/front/closing.h"
 #include "ui/front/front_pictures.h"
 #include "ui/front/picture_controls.h"
-#include "ui/shell/pictures.h"
+#include "ui/shell/page_zoom.h"
+#include "ui/shell/picture_library.h"
 
 namespace vantrel {
 namespace {
@@ -23,11 +24,11 @@ ClickablePicture* MakePicture(QWidget* parent, const char* name, const QImage& p
 }  // namespace
 
 Kor_Continue::Kor_Continue(AppServices& services) : services_(services) {
-  const QString dir = QString::fromStdString(services.gv.AppPath);
-  const qreal ratio = DevicePixelRatioOf(*this);
-  const QImage text = LoadPictureFor(dir, pic::ContinueText, ratio);
-  const QImage yes = LoadPictureFor(dir, pic::ContinueYes, ratio);
-  const QImage no = LoadPictureFor(dir, pic::ContinueNo, ratio);
+  PictureLibrary& pictures = services.pictures;
+  const qreal scale = ScreenScaleFor(*this, QSize(800, 600));
+  const QImage text = pictures.Picture(pic::ContinueText, scale);
+  const QImage yes = pictures.Picture(pic::ContinueYes, scale);
+  const QImage no = pictures.Picture(pic::ContinueNo, scale);
 
   setObjectName("Kor_Continue");
   setWindowTitle(QString::fromUtf8(text::WindowCaption.data(), text::WindowCaption.size()));
@@ -38,6 +39,7 @@ Kor_Continue::Kor_Continue(AppServices& services) : services_(services) {
   setAutoFillBackground(true);
 
   image1_ = MakePicture(this, "Image1", text, {61, 85, 661, 227});
+  image1_->FollowZoom(pictures, pic::ContinueText);
   // Yes and No are picture buttons like every other: they light up under
   // the mouse and can be chosen with the keyboard.
   image2_ = new PictureButton(QPixmap::fromImage(yes), this);
@@ -46,6 +48,8 @@ Kor_Continue::Kor_Continue(AppServices& services) : services_(services) {
   image3_ = new PictureButton(QPixmap::fromImage(no), this);
   image3_->setObjectName("Image3");
   image3_->setGeometry(421, 371, 179, 62);
+  image2_->FollowZoom(pictures, pic::ContinueYes);
+  image3_->FollowZoom(pictures, pic::ContinueNo);
 
   connect(image2_, &QAbstractButton::clicked, this, [this] { ContinueYes(services_.screens); });
   connect(image3_, &QAbstractButton::clicked, this,

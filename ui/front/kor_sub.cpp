@@ -9,6 +9,7 @@
 #include "ui/front/front_pictures.h"
 #include "ui/front/picture_controls.h"
 #include "ui/front/settings_access.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/pictures.h"
 
 namespace vantrel {
@@ -32,31 +33,18 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, QRect place) {
 
 }  // namespace
 
-struct Kor_Sub::Faces {
-  QPixmap background, chara0, chara1, chara2, cgMode, quit;
-};
-
-Kor_Sub::Faces Kor_Sub::ReadFaces(const AppServices& services, qreal devicePixelRatio) {
-  const QString dir = QString::fromStdString(services.gv.AppPath);
-  const auto read = [&](std::string_view relative) {
-    return QPixmap::fromImage(LoadPictureFor(dir, relative, devicePixelRatio));
-  };
-  return {read(pic::TitleBack),  read(pic::TitleChara0), read(pic::TitleChara1),
-          read(pic::TitleChara2), read(pic::TitleCGMode), read(pic::TitleQuit)};
-}
-
 Kor_Sub::Kor_Sub(AppServices& services) : services_(services) {
   // Every picture is read before any control exists, so a missing file
   // leaves nothing half built.
-  const qreal ratio = DevicePixelRatioOf(*this);
-  Faces faces = ReadFaces(services, ratio);
-  density_ = PictureDensityFor(ratio);
-  background_ = faces.background;
-  const QPixmap& chara0 = faces.chara0;
-  const QPixmap& chara1 = faces.chara1;
-  const QPixmap& chara2 = faces.chara2;
-  const QPixmap& cgMode = faces.cgMode;
-  const QPixmap& quit = faces.quit;
+  const qreal scale = ScreenScaleFor(*this, QSize(800, 600));
+  PictureLibrary& pictures = services.pictures;
+  const auto read = [&](std::string_view file) { return pictures.Picture(file, scale); };
+  background_.Set(read(pic::TitleBack));
+  const QPixmap chara0 = QPixmap::fromImage(read(pic::TitleChara0));
+  const QPixmap chara1 = QPixmap::fromImage(read(pic::TitleChara1));
+  const QPixmap chara2 = QPixmap::fromImage(read(pic::TitleChara2));
+  const QPixmap cgMode = QPixmap::fromImage(read(pic::TitleCGMode));
+  const QPixmap quit = QPixmap::fromImage(read(pic::TitleQuit));
 
   setObjectName("Kor_Sub");
   setWindowTitle(QString::fromUtf8(text::WindowCaption.data(), text::WindowCaption.size()));
@@ -68,10 +56,15 @@ Kor_Sub::Kor_Sub(AppServices& services) : services_(services) {
   command5_ = MakeButton(this, "Command5", chara1, {523, 306, 264, 58});
   commandOmake_ = MakeButton(this, "Command_Omake", cgMode, {523, 413, 265, 44});
   commandOmake_->hide();
+  command4_->FollowZoom(pictures, pic::TitleChara0);
+  command6_->FollowZoom(pictures, pic::TitleChara2);
+  command5_->FollowZoom(pictures, pic::TitleChara1);
+  commandOmake_->FollowZoom(pictures, pic::TitleCGMode);
   checkSE_ = MakeCheckBox(this, "CheckSE", {540, 475, 13, 13});
   checkBGM_ = MakeCheckBox(this, "CheckBGM", {667, 477, 11, 10});
   lowSpecMode_ = MakeCheckBox(this, "LowSpecMode", {541, 522, 13, 12});
   command2_ = MakeButton(this, "Command2", quit, {523, 551, 265, 44});
+  command2_->FollowZoom(pictures, pic::TitleQuit);
 
   connect(command4_, &QAbstractButton::clicked, this, [this] { StartMatchAgainst(0); });
   connect(command5_, &QAbstractButton::clicked, this, [this] { StartMatchAgainst(1); });
@@ -91,22 +84,17 @@ Kor_Sub::Kor_Sub(AppServices& services) : services_(services) {
 }
 
 void Kor_Sub::FitPicturesToScreen() {
-  const qreal ratio = DevicePixelRatioOf(*this);
-  if (PictureDensityFor(ratio) == density_) return;
-  Faces faces;
-  try {
-    faces = ReadFaces(services_, ratio);
-  } catch (const AssetError&) {
-    return;  // the pictures already shown still serve, only less sharp
+  // The background here, the buttons by themselves.
+  NotifyZoomAware(*this);
+}
+
+void Kor_Sub::ZoomChanged() {
+  const QImage finer =
+      services_.pictures.Picture(pic::TitleBack, ScreenScaleFor(*this, QSize(800, 600)), PictureDensity());
+  if (!finer.isNull()) {
+    background_.Set(finer);
+    update();
   }
-  density_ = PictureDensityFor(ratio);
-  background_ = faces.background;
-  command4_->SetFace(faces.chara0);
-  command6_->SetFace(faces.chara2);
-  command5_->SetFace(faces.chara1);
-  commandOmake_->SetFace(faces.cgMode);
-  command2_->SetFace(faces.quit);
-  update();
 }
 
 bool Kor_Sub::event(QEvent* event) {
@@ -160,7 +148,7 @@ void Kor_Sub::closeEvent(QCloseEvent* event) {
 void Kor_Sub::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(0, 0, background_);
+  background_.Draw(painter, rect());
 }
 
 }  // namespace vantrel

@@ -9,6 +9,8 @@
 
 #include "engine/ports.h"
 #include "ui/shell/app_services.h"
+#include "ui/shell/page_zoom.h"
+#include "ui/shell/scaled_picture.h"
 #include "ui/shell/screen_manager.h"
 
 class QCheckBox;
@@ -17,7 +19,7 @@ namespace vantrel {
 
 class PictureButton;
 
-class Kor_Sub final : public QWidget, public ActivatableWindow, public Switches {
+class Kor_Sub final : public QWidget, public ActivatableWindow, public Switches, public ZoomAware {
  public:
   explicit Kor_Sub(AppServices& services);
 
@@ -29,12 +31,14 @@ class Kor_Sub final : public QWidget, public ActivatableWindow, public Switches 
   bool CheckBGM() const override;
   bool LowSpecMode() const override;
 
-  // The pixel density the pictures were read for (1 or 2).
-  int PictureDensity() const { return density_; }
-  // Reads the pictures again if the window's screen now wants the other
-  // density; the title lives on through the whole run, so it checks on
-  // every activation and whenever it moves to another screen.
+  // The pixel density the background was read for (1 or 2, or a vector
+  // rendering's above 2).
+  qreal PictureDensity() const { return background_.Picture().devicePixelRatio(); }
+  // Reads the pictures again if the window's screen and zoom now want
+  // another density; the title lives on through the whole run, so it checks
+  // on every activation and whenever it moves to another screen.
   void FitPicturesToScreen();
+  void ZoomChanged() override;
 
  protected:
   bool event(QEvent* event) override;
@@ -42,16 +46,12 @@ class Kor_Sub final : public QWidget, public ActivatableWindow, public Switches 
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  struct Faces;
-  static Faces ReadFaces(const AppServices& services, qreal devicePixelRatio);
-
   void StartMatchAgainst(int character);
   void OpenBattleScreen();
   void Quit();
 
   AppServices& services_;
-  QPixmap background_;
-  int density_ = 1;
+  ScaledPicture background_;
   PictureButton* command4_;
   PictureButton* command6_;
   PictureButton* command5_;

@@ -4,9 +4,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/shell/picture_library.h"
 #include "ui/shell/theme.h"
 
 namespace vantrel {
+
+void FollowsZoom::FollowZoom(PictureLibrary& library, std::string_view file) {
+  library_ = &library;
+  file_ = std::string(file);
+}
+
+void FollowsZoom::ZoomChanged() {
+  if (!library_) return;
+  const QImage finer = library_->Picture(file_, ScreenScaleOf(Self()), ShownDensity());
+  if (!finer.isNull()) ShowPicture(finer);
+}
 
 PictureButton::PictureButton(const QPixmap& face, QWidget* parent)
     : SingleClicksOnly<QAbstractButton>(parent), face_(face) {

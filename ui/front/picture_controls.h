@@ -7,17 +7,41 @@
 #include <QPixmap>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
+#include "ui/shell/page_zoom.h"
 #include "ui/shell/single_clicks.h"
 
 namespace vantrel {
+
+class PictureLibrary;
+
+// A control that shows one picture file and, on a zoomed page, reads it
+// again at the density its screen pixels want.
+class FollowsZoom : public ZoomAware {
+ public:
+  void FollowZoom(PictureLibrary& library, std::string_view file);
+
+ protected:
+  // The picture shown now, and the control's way to show a new one.
+  virtual qreal ShownDensity() const = 0;
+  virtual void ShowPicture(const QImage& picture) = 0;
+
+ private:
+  void ZoomChanged() final;
+  const QWidget& Self() const { return *dynamic_cast<const QWidget*>(this); }
+
+  PictureLibrary* library_ = nullptr;
+  std::string file_;
+};
 
 // A button drawn entirely by its picture, stretched over its rectangle,
 // without caption or frame. Its hover and pressed faces are made from the
 // picture by the game's theme; while the keyboard works it, the focused
 // button shows its hover face in a thin brass frame. Enter, Return and Space
 // press it; Tab and the arrow keys move to the next button.
-class PictureButton final : public SingleClicksOnly<QAbstractButton> {
+class PictureButton final : public SingleClicksOnly<QAbstractButton>, public FollowsZoom {
  public:
   enum class Look { Normal, Hover, Pressed };
 
@@ -34,6 +58,8 @@ class PictureButton final : public SingleClicksOnly<QAbstractButton> {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  qreal ShownDensity() const override { return face_.devicePixelRatio(); }
+  void ShowPicture(const QImage& picture) override { SetFace(QPixmap::fromImage(picture)); }
 
  private:
   void MakeFaces();
@@ -51,12 +77,14 @@ void FocusFirstControl(QWidget* window);
 
 // A picture shown stretched over its rectangle. A left click on it (pressed
 // and released over it) runs `onClick`.
-class ClickablePicture final : public SingleClicksOnly<QLabel> {
+class ClickablePicture final : public SingleClicksOnly<QLabel>, public FollowsZoom {
  public:
   explicit ClickablePicture(QWidget* parent);
   std::function<void()> onClick;
 
  protected:
+  qreal ShownDensity() const override { return pixmap().devicePixelRatio(); }
+  void ShowPicture(const QImage& picture) override { setPixmap(QPixmap::fromImage(picture)); }
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -30,6 +30,11 @@ inline constexpr std::string_view CLR = "CLR";
 inline constexpr std::string_view CH0 = "CH0";
 inline constexpr std::string_view CH1 = "CH1";
 inline constexpr std::string_view CH2 = "CH2";
+// The game window's size and whether it is fullscreen.
+inline constexpr std::string_view Window = "Window";
+inline constexpr std::string_view Width = "Width";
+inline constexpr std::string_view Height = "Height";
+inline constexpr std::string_view FullScreen = "FullScreen";
 
 inline constexpr std::string_view On = "1";
 inline constexpr std::string_view Off = "0";

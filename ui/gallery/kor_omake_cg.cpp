@@ -10,7 +10,8 @@
 #include "ui/front/closing.h"
 #include "ui/front/picture_controls.h"
 #include "ui/front/settings_access.h"
-#include "ui/shell/pictures.h"
+#include "ui/shell/page_zoom.h"
+#include "ui/shell/picture_library.h"
 
 namespace vantrel {
 namespace {
@@ -24,14 +25,14 @@ Kor_OmakeCG::Kor_OmakeCG(AppServices& services, const BonusPageInfo& page)
     : services_(services),
       page_(page),
       scroll_(page.scrollDistance, ScrollStepFor(false)) {
-  const QString dir = QString::fromStdString(services.gv.AppPath);
-  // Read at the screen's density; the page and its scroll stay in logical
+  // Read for the screen's pixels; the page and its scroll stay in design
   // pixels, so at ratio 2 each 2- or 4-pixel step moves 4 or 8 of the
   // screen's pixels and the picture stays sharp on its way up.
-  const qreal ratio = DevicePixelRatioOf(*this);
-  const QImage picture = LoadPictureFor(dir, page.picture, ratio);
+  PictureLibrary& pictures = services.pictures;
+  const qreal scale = ScreenScaleFor(*this, QSize(800, 600));
+  const QImage picture = pictures.Picture(page.picture, scale);
   const bool pageC = page.page == BonusPage::C;
-  const QImage second = pageC ? LoadPictureFor(dir, page.secondPicture, ratio) : QImage();
+  const QImage second = pageC ? pictures.Picture(page.secondPicture, scale) : QImage();
 
   setObjectName(QString("Kor_OmakeCG%1%2").arg(page.character).arg(QChar('A' + static_cast<int>(page.page))));
   setWindowTitle(QString::fromUtf8(text::WindowCaption.data(), text::WindowCaption.size()));
@@ -43,6 +44,7 @@ Kor_OmakeCG::Kor_OmakeCG(AppServices& services, const BonusPageInfo& page)
   image1_->setPixmap(QPixmap::fromImage(picture));
   image1_->setGeometry(0, 0, page.width, page.height);
   image1_->onClick = [this] { Image1_Click(); };
+  image1_->FollowZoom(pictures, page.picture);
 
   timerSnd_.setObjectName("TimerSnd");
   timerSnd_.setInterval(kMusicPollInterval);
@@ -60,6 +62,7 @@ Kor_OmakeCG::Kor_OmakeCG(AppServices& services, const BonusPageInfo& page)
     image2_->setGeometry(page.second.left, page.second.top, page.second.width, page.second.height);
     image2_->hide();
     image2_->onClick = [this] { Image2_Click(); };
+    image2_->FollowZoom(pictures, page.secondPicture);
 
     timer1_.setObjectName("Timer1");
     timer1_.setInterval(kScrollInterval);
@@ -85,7 +88,7 @@ void Kor_OmakeCG::Form_Activate() {
 
 void Kor_OmakeCG::Timer1_Timer() {
   if (!scroll_.Tick()) timer1_.stop();
-  image1_->move(0, scroll_.Top());
+  MoveDesigned(*image1_, QPoint(0, scroll_.Top()));
 }
 
 void Kor_OmakeCG::TimerSnd_Timer() { MusicLoopTick(services_.sound, MusicFile()); }

@@ -10,7 +10,7 @@
 #include "ui/front/front_pictures.h"
 #include "ui/front/picture_controls.h"
 #include "ui/gallery/bonus_pages.h"
-#include "ui/shell/pictures.h"
+#include "ui/shell/picture_library.h"
 
 namespace vantrel {
 namespace {
@@ -20,13 +20,13 @@ QRect ToRect(PixelRect r) { return {r.left, r.top, r.width, r.height}; }
 }  // namespace
 
 Kor_OmakeMode::Kor_OmakeMode(AppServices& services) : services_(services) {
-  const QString dir = QString::fromStdString(services.gv.AppPath);
-  const qreal ratio = DevicePixelRatioOf(*this);
-  background_ = QPixmap::fromImage(LoadPictureFor(dir, pic::OmakeBack, ratio));
+  PictureLibrary& pictures = services.pictures;
+  const qreal scale = ScreenScaleFor(*this, QSize(800, 600));
+  background_.Set(pictures.Picture(pic::OmakeBack, scale));
   std::vector<QPixmap> thumbnails;
   for (const GalleryButtonInfo& button : kGalleryButtons)
-    thumbnails.push_back(QPixmap::fromImage(LoadPictureFor(dir, button.thumbnail, ratio)));
-  const QPixmap exitFace = QPixmap::fromImage(LoadPictureFor(dir, pic::OmakeExit, ratio));
+    thumbnails.push_back(QPixmap::fromImage(pictures.Picture(button.thumbnail, scale)));
+  const QPixmap exitFace = QPixmap::fromImage(pictures.Picture(pic::OmakeExit, scale));
 
   setObjectName("Kor_OmakeMode");
   setWindowTitle(QString::fromUtf8(text::WindowCaption.data(), text::WindowCaption.size()));
@@ -36,6 +36,7 @@ Kor_OmakeMode::Kor_OmakeMode(AppServices& services) : services_(services) {
     auto* button = new PictureButton(thumbnails[static_cast<std::size_t>(info.index)], this);
     button->setObjectName(QString("Command_Omake(%1)").arg(info.index));
     button->setGeometry(ToRect(info.place));
+    button->FollowZoom(pictures, info.thumbnail);
     const int index = info.index;
     connect(button, &QAbstractButton::clicked, this,
             [this, index] { OpenGalleryPage(services_.screens, index); });
@@ -43,6 +44,7 @@ Kor_OmakeMode::Kor_OmakeMode(AppServices& services) : services_(services) {
   auto* exitButton = new PictureButton(exitFace, this);
   exitButton->setObjectName("Command_Exit");
   exitButton->setGeometry(ToRect(kGalleryExitPlace));
+  exitButton->FollowZoom(pictures, pic::OmakeExit);
   connect(exitButton, &QAbstractButton::clicked, this, [this] { LeaveGallery(services_.screens); });
 }
 
@@ -54,10 +56,19 @@ void Kor_OmakeMode::Form_Activate() {
 
 void Kor_OmakeMode::closeEvent(QCloseEvent* event) { HandleWindowClose(services_, this, event); }
 
+void Kor_OmakeMode::ZoomChanged() {
+  const QImage finer = services_.pictures.Picture(pic::OmakeBack, ScreenScaleOf(*this),
+                                                  background_.Picture().devicePixelRatio());
+  if (!finer.isNull()) {
+    background_.Set(finer);
+    update();
+  }
+}
+
 void Kor_OmakeMode::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(0, 0, background_);
+  background_.Draw(painter, rect());
 }
 
 }  // namespace vantrel

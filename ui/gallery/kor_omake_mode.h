@@ -7,11 +7,13 @@
 #include <QWidget>
 
 #include "ui/shell/app_services.h"
+#include "ui/shell/page_zoom.h"
+#include "ui/shell/scaled_picture.h"
 #include "ui/shell/screen_manager.h"
 
 namespace vantrel {
 
-class Kor_OmakeMode final : public QWidget, public ActivatableWindow {
+class Kor_OmakeMode final : public QWidget, public ActivatableWindow, public ZoomAware {
  public:
   explicit Kor_OmakeMode(AppServices& services);
 
@@ -21,10 +23,11 @@ class Kor_OmakeMode final : public QWidget, public ActivatableWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void ZoomChanged() override;
 
  private:
   AppServices& services_;
-  QPixmap background_;
+  ScaledPicture background_;
 };
 
 }  // namespace vantrel

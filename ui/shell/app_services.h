@@ -13,6 +13,7 @@ class QWidget;
 
 namespace vantrel {
 
+class PictureLibrary;
 class ScreenManager;
 
 // The game's two kinds of message box, behind one seam so tests can answer.
@@ -41,6 +42,7 @@ struct AppServices {
   ProgramExit& exit;
   ScreenManager& screens;
   QString settingsPath;  // the full path of Tarvo.ini
+  PictureLibrary& pictures;
 };
 
 }  // namespace vantrel

@@ -2,45 +2,214 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QVariant>
+
+#include <algorithm>
+#include <array>
+
+#include <QWindowStateChangeEvent>
+
+#include "ui/shell/page_zoom.h"
+#include "ui/shell/theme.h"
 
 namespace vantrel {
+namespace {
 
-GameWindow::GameWindow() { setObjectName("GameWindow"); }
+constexpr char kDesignedPageSize[] = "vantrel.designedPageSize";
+// The player may make the window small, but not so small that nothing reads.
+constexpr QSize kSmallestWindow{320, 240};
+// How long a size must stay before it is written down.
+constexpr int kKeepDelayMs = 600;
+
+}  // namespace
+
+GameWindow::GameWindow() {
+  setObjectName("GameWindow");
+  setMinimumSize(kSmallestWindow);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, [this] { ToggleFullScreen(); });
+  }
+  keepTimer_.setSingleShot(true);
+  keepTimer_.setInterval(kKeepDelayMs);
+  connect(&keepTimer_, &QTimer::timeout, this, [this] { KeepState(); });
+}
+
+GameWindow::~GameWindow() {
+  // A size the player just set is kept even when the game ends at once.
+  if (keepTimer_.isActive()) KeepState();
+}
+
+QSize GameWindow::DesignedPageSize(const QWidget& page) {
+  const QVariant size = page.property(kDesignedPageSize);
+  return size.isValid() ? size.toSize() : page.size();
+}
 
 void GameWindow::Adopt(QWidget* page) {
   if (page->parentWidget() == this) return;
   // A page comes out of its maker as a window of its own; inside the game
   // window it is an ordinary child, with no frame and no place of its own.
   page->setParent(this, Qt::Widget);
-  page->move(0, 0);
-  page->hide();
-}
-
-void GameWindow::FitTo(QWidget* page) {
   // A page built with a layout (the battle screen's menu bar above its
   // client area) knows its size only once the layout has run.
   if (QLayout* layout = page->layout()) layout->activate();
   QSize size = page->size();
   if (page->minimumSize() == page->maximumSize()) size = page->minimumSize();
   page->resize(size);
+  page->setProperty(kDesignedPageSize, size);
   page->move(0, 0);
-  // Fixed: the player cannot stretch the window, and a switch resizes it
-  // with its top-left corner where it is.
-  setFixedSize(size);
+  page->hide();
+}
+
+QSize GameWindow::FirstStartSize(QSize available) {
+  static constexpr std::array<qreal, 5> kFactors{2.0, 1.75, 1.5, 1.25, 1.0};
+  for (const qreal factor : kFactors) {
+    const QSize size = Zoomed(LargestPage, factor);
+    if (size.width() * 4 <= available.width() * 3 && size.height() * 4 <= available.height() * 3) return size;
+  }
+  return LargestPage;
+}
+
+void GameWindow::PlacePage() {
+  QWidget* page = current_.data();
+  if (!page) return;
+  const qreal zoom = FitZoom(size(), DesignedPageSize(*page));
+  ApplyZoom(*page, zoom);
+  if (QLayout* layout = page->layout()) layout->activate();
+  const QSize shown = page->size();
+  page->move((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+}
+
+void GameWindow::RefitPage() {
+  if (QWidget* page = current_.data()) {
+    PlacePage();
+    NotifyZoomAware(*page);
+  }
+}
+
+void GameWindow::SizeForFirstShow() {
+  if (property("vantrel.sizedGameWindow").toBool()) return;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize available = screen ? screen->availableGeometry().size() : LargestPage;
+  if (store_) kept_ = store_->Read();
+  QSize size = kept_ && kept_->size.isValid() ? kept_->size : FirstStartSize(available);
+  size = size.expandedTo(kSmallestWindow);
+  if (!available.isEmpty()) size = size.boundedTo(available);
+  resize(size);
+  // Pages made from now on read their pictures for this size.
+  setProperty("vantrel.sizedGameWindow", true);
+}
+
+void GameWindow::FirstShow() {
+  SizeForFirstShow();
+  if (kept_ && kept_->fullScreen) {
+    // Leaving fullscreen gives the kept size, wherever the desktop puts it.
+    restoreSize_ = size();
+    restorePos_.reset();
+    showFullScreen();
+  } else {
+    show();
+  }
 }
 
 void GameWindow::ShowPage(QWidget* page) {
   Adopt(page);
   current_ = page;
   setWindowTitle(page->windowTitle());
-  FitTo(page);
+  if (!isVisible()) FirstShow();
+  PlacePage();
   page->show();
   page->raise();
-  if (!isVisible()) show();
   raise();
   activateWindow();
   page->setFocus(Qt::OtherFocusReason);
+}
+
+void GameWindow::ToggleFullScreen() {
+  if (!isFullScreen()) {
+    RememberRestore();
+    enteringByToggle_ = true;
+    showFullScreen();
+    return;
+  }
+  if (maximizedBefore_) {
+    showMaximized();
+    return;
+  }
+  showNormal();
+  // Without a window manager nothing restores the place for us.
+  if (restorePos_)
+    setGeometry(QRect(*restorePos_, restoreSize_));
+  else if (restoreSize_.isValid())
+    resize(restoreSize_);
+}
+
+void GameWindow::RememberRestore() {
+  maximizedBefore_ = isMaximized();
+  restoreSize_ = maximizedBefore_ ? normalGeometry().size() : size();
+  restorePos_ = maximizedBefore_ ? normalGeometry().topLeft() : geometry().topLeft();
+}
+
+WindowState GameWindow::CurrentState() const {
+  WindowState state;
+  state.fullScreen = isFullScreen();
+  state.size = state.fullScreen && restoreSize_.isValid() ? restoreSize_ : size();
+  return state;
+}
+
+void GameWindow::KeepState() {
+  if (!store_ || !isVisible()) return;
+  const WindowState state = CurrentState();
+  if (kept_ && *kept_ == state) return;
+  kept_ = state;
+  store_->Write(state);
+}
+
+bool GameWindow::event(QEvent* event) {
+  // The window moved to a screen of another density: the page's pictures
+  // are fitted to its pixels again.
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    const bool handled = QWidget::event(event);
+    RefitPage();
+    return handled;
+  }
+  return QWidget::event(event);
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlacePage();
+  if (isVisible()) keepTimer_.start();
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) {
+    // The desktop's own fullscreen command, as well as ours: what to go
+    // back to is what the window was before.
+    const auto before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (isFullScreen() && !(before & Qt::WindowFullScreen) && !enteringByToggle_) {
+      // The desktop's own command: the desktop knows where the window was.
+      maximizedBefore_ = before & Qt::WindowMaximized;
+      restoreSize_ = QSize();
+      restorePos_.reset();
+    }
+    enteringByToggle_ = false;
+    if (isVisible()) keepTimer_.start();
+  }
+}
+
+void GameWindow::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), theme::NavyDeep);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

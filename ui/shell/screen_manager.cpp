@@ -65,6 +65,7 @@ void ScreenManager::OpenFromTitle(ScreenId show) {
 }
 
 void ScreenManager::ShowFirst(ScreenId first) {
+  window_.SizeForFirstShow();  // the first page reads its pictures for it
   QWidget* page = Load(first);
   if (!StandIn(page)) ShowAndActivate(page);
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -95,10 +96,9 @@ QImage Recoloured(const QImage& face, int (*channel)(int)) {
 QString StyleSheet() {
   // Colours are spelled out here once; they are the palette of theme.h.
   return QStringLiteral(R"(
-QMenuBar, QMessageBox QLabel, QMessageBox QPushButton {
+QMessageBox QLabel, QMessageBox QPushButton {
   font-family: "ＭＳ Ｐゴシック", "IPAPGothic";
 }
-QMenuBar { font-size: 12px; }  /* the commands stay where they were before the theme */
 QMessageBox QLabel, QMessageBox QPushButton { font-size: 14px; }
 QMenuBar {
   background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d2a40, stop:1 #0f182b);
@@ -138,6 +138,30 @@ QMessageBox QPushButton:pressed {
 void Apply(QApplication& app) {
   app.setStyle(new GameStyle);  // the application owns it
   app.setStyleSheet(StyleSheet());
+}
+
+QFont MenuBarFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setPixelSize(12);  // the commands stay where they were before the theme
+  return font;
+}
+
+void ZoomMenuBar(QMenuBar& bar, qreal zoom, int designHeight) {
+  if (zoom == 1.0) {
+    bar.setStyleSheet(QString());
+    bar.setMinimumHeight(0);
+    bar.setMaximumHeight(QWIDGETSIZE_MAX);
+    return;
+  }
+  // The style sheet's paddings and frame, scaled; the font is scaled with
+  // the page's other texts.
+  const auto px = [zoom](int design) { return std::max(1, qRound(design * zoom)); };
+  bar.setStyleSheet(QStringLiteral("QMenuBar { border-bottom-width: %1px; } QMenuBar::item { padding: %2px %3px; }")
+                        .arg(px(1))
+                        .arg(px(2))
+                        .arg(px(6)));
+  bar.setFixedHeight(qRound(designHeight * zoom));
 }
 
 void ArrangeMessageBox(QMessageBox& box) {

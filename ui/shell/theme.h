@@ -9,7 +9,10 @@
 #include <QImage>
 #include <QString>
 
+#include <QFont>
+
 class QApplication;
+class QMenuBar;
 class QMessageBox;
 
 namespace vantrel::theme {
@@ -30,6 +33,12 @@ QString StyleSheet();
 // Installs the game's style and the style sheet (with the fonts of the menu
 // bar and the message boxes). Called once, before the first window.
 void Apply(QApplication& app);
+
+// The battle screen's menu bar: its font at the designed size, and its look
+// at a page's zoom (the paddings and the frame scaled with the text, its
+// height `designHeight` times the zoom).
+QFont MenuBarFont();
+void ZoomMenuBar(QMenuBar& bar, qreal zoom, int designHeight);
 
 // Lays a message box out as a game panel: no room kept for an icon, the text
 // centred above the buttons. Called once the box has its text and buttons.
