@@ -7,15 +7,14 @@
 # (both programs are then scaled; the screen is large enough for either).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tests/e2e/e2e_lib.sh
 runs=${1:-20}
 bin=${2:-build/release}/bin
-display=:$(( 90 + RANDOM % 100 ))
-Xvfb "$display" -screen 0 1920x1400x24 -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-export DISPLAY=$display VANTREL_FIRST_PAINT_PROBE=1
-home=$(mktemp -d); export HOME=$home XDG_CONFIG_HOME=$home/.config
+e2e_need Xvfb /usr/bin/time
+e2e_setup --temp
+e2e_start_x 1920x1400x24
+e2e_home "$E2E_WORK/home"
+export VANTREL_FIRST_PAINT_PROBE=1
 
 measure() {  # program → one line per run: milliseconds and peak KiB
   local program=$1 i start paint kib out

@@ -9,35 +9,32 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
+source tests/e2e/e2e_lib.sh
 work=${1:-$root/build/package-test}
 
 if [ "$(id -u)" != 0 ]; then
   echo "SKIP: the package test installs into the system and must run as root"
   exit 77
 fi
-for tool in lintian apt-get Xvfb xdotool import compare useradd setpriv; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+e2e_need lintian apt-get Xvfb xdotool import compare useradd setpriv
 if dpkg-query -W -f='${Status}' vantrel 2>/dev/null | grep -q installed; then
   echo "FAIL: a vantrel package is already installed; remove it first (apt-get remove --purge vantrel)"
   exit 1
 fi
 
-rm -rf "$work" && mkdir -p "$work"
+e2e_setup "$work"
 chmod 755 "$work"
 user=vantrel-test-$$
-xvfb="" game="" runtime="" installed=no
+runtime="" installed=no
 fail() { echo "FAIL: $*" | tee "$work/failed"; echo "screenshots and logs in $work"; exit 1; }
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   [ -n "$runtime" ] && rm -rf "$runtime"
   id "$user" >/dev/null 2>&1 && userdel -r "$user" >/dev/null 2>&1 || true
   if [ "$installed" = yes ]; then
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -q vantrel >/dev/null 2>&1 || true
   fi
 }
-trap cleanup EXIT
+e2e_at_exit cleanup
 
 # --- build and check ---------------------------------------------------------
 deb=${VANTREL_DEB:-}
@@ -94,13 +91,7 @@ listing >"$work/usr-installed"
 useradd --create-home --shell /bin/sh "$user"
 home=$(getent passwd "$user" | cut -d: -f6)
 runtime=$(mktemp -d) && chown "$user" "$runtime" && chmod 700 "$runtime"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=$(cat "$work/display")
-export DISPLAY=:$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+e2e_start_x
 # The user's own environment, as a login gives it: no XDG_CONFIG_HOME, so
 # ~/.config. setpriv and env replace themselves, so $game is the game.
 setpriv --reuid="$user" --regid="$user" --init-groups \
@@ -113,18 +104,9 @@ alive() { kill -0 "$game" 2>/dev/null || fail "the game ended: $(tail -5 "$work/
 # Waits for the game's window at the given client size; sets CX, CY (the
 # client origin, below the menu bar when there is one).
 screen() {  # width height
-  local id
-  for _ in $(seq 600); do  # a loaded machine may take half a minute to show it
-    alive
-    id=$(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | tail -1 || true)
-    if [ -n "$id" ]; then
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" -ge "$2" ]; then
-        CX=$X; CY=$((Y + HEIGHT - $2)); return
-      fi
-    fi
-    sleep 0.1
-  done
+  # A loaded machine may take half a minute to show it.
+  e2e_window Vantrel "$1" "$2" 600 && return
+  alive
   import -window root "$work/no-window.png" 2>/dev/null || true
   fail "no ${1}×${2} window \"Vantrel\""
 }
@@ -168,7 +150,7 @@ import -window root "$work/placed.png"
 echo "the battle took a command unit at column $placed, row 4"
 alive
 kill "$game"; wait "$game" 2>/dev/null || true; game=""
-kill "$xvfb"; wait "$xvfb" 2>/dev/null || true; xvfb=""
+e2e_stop_x
 
 listing >"$work/usr-played"
 diff "$work/usr-installed" "$work/usr-played" >"$work/usr-written.diff" ||
