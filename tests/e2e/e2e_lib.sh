@@ -56,7 +56,7 @@ e2e_at_exit() { E2E_CLEANUP+=("$1"); }
 
 e2e_cleanup() {
   local i
-  if [ -n "${game:-}" ]; then kill -9 "$game" 2>/dev/null || true; fi
+  if [ -n "${game:-}" ]; then kill -9 "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; fi
   for ((i = ${#E2E_CLEANUP[@]} - 1; i >= 0; i--)); do eval "${E2E_CLEANUP[i]}" || true; done
   e2e_stop "$E2E_WESTON"
   e2e_stop "$E2E_WM"
