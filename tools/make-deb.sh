@@ -12,7 +12,7 @@ build=${VANTREL_DEB_BUILD_DIR:-$root/build/package}
 umask 022  # the package's folders and files get Debian's usual modes
 
 fail() { echo "make-deb: $*" >&2; exit 1; }
-./tools/setup-deps.sh  # the build's own packages (compilers, Qt, the asset renderers, dpkg-dev)
+./tools/setup-deps.sh package  # the build's own packages (compilers, Qt, the asset renderers, dpkg-dev)
 for tool in cmake cpack ninja dpkg-buildflags dpkg-shlibdeps dpkg-parsechangelog dpkg-deb; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run tools/setup-deps.sh)"
 done
