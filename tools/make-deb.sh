@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package from this clone: a release build with Debian's
+# Builds the Debian packages from this clone: a release build with Debian's
 # hardening flags, laid out by the install rules with the prefix /usr, packed
-# by CPack into dist/vantrel_<version>_<arch>.deb.
+# by CPack into dist/vantrel_<version>_<arch>.deb (the program) and
+# dist/vantrel-data_<version>_all.deb (its pictures and sounds). Prints the
+# two paths, one a line.
 #   tools/make-deb.sh
 # VANTREL_DEB_BUILD_DIR picks the build folder (build/package); VANTREL_HOMEPAGE
 # the game's web address named in the metainfo.
@@ -37,10 +39,11 @@ cmake --build "$build" --target vantrel vantrel_docs
 
 rm -rf "$build/cpack"
 (cd "$build" && cpack -G DEB -B "$build/cpack" >/dev/null)
-deb=$(ls "$build"/cpack/vantrel_*.deb)
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb is not version $version"
 mkdir -p dist
-arch=$(dpkg-deb -f "$deb" Architecture)
-out=dist/vantrel_${version}_${arch}.deb
-mv "$deb" "$out"
-echo "$out"
+for package in vantrel vantrel-data; do
+  deb=$(ls "$build"/cpack/"${package}"_*.deb)
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb is not version $version"
+  out=dist/${package}_${version}_$(dpkg-deb -f "$deb" Architecture).deb
+  mv "$deb" "$out"
+  echo "$out"
+done
