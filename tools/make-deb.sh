@@ -6,7 +6,10 @@
 # two paths, one a line.
 #   tools/make-deb.sh
 # VANTREL_DEB_BUILD_DIR picks the build folder (build/package); VANTREL_HOMEPAGE
-# the game's web address named in the metainfo.
+# the game's web address named in the metainfo. The program is compiled as
+# ./play.sh compiles it: a unity build (the sources of a library compiled as
+# one), about half the processor time of one file at a time, and CI's package
+# run then finds any clash between two sources that such a build would meet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -33,7 +36,7 @@ eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCHMARKS=OFF -DVANTREL_WARNINGS_AS_ERRORS=OFF \
+  -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCHMARKS=OFF -DVANTREL_WARNINGS_AS_ERRORS=OFF -DCMAKE_UNITY_BUILD=ON \
   -DVANTREL_INSTALL_LINTIAN_OVERRIDES=ON ${VANTREL_HOMEPAGE:+-DVANTREL_HOMEPAGE=$VANTREL_HOMEPAGE} >/dev/null
 cmake --build "$build" --target vantrel vantrel_docs
 
