@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
 
   vantrel::Game game(QCoreApplication::applicationDirPath());
   vantrel::InstallSwitchProbe(game.screens.TopLevel());  // the screen-change benchmark's; idle otherwise
+  vantrel::InstallPageProbe(game.screens.TopLevel());    // the end-to-end tests'; idle otherwise
   game.screens.ShowFirst(vantrel::ScreenId::Kor_Sub);
   if (game.factory.Failed()) return 1;
   const int status = QApplication::exec();

@@ -59,6 +59,20 @@ foreach(_manifest IN LISTS _vantrel_manifests)
     COMMENT "Rendering pictures: ${_group}"
     VERBATIM)
   list(APPEND _vantrel_all_images ${_outputs})
+
+  # The vector sources beside the pictures, as the game's own renderer reads
+  # them for zooms above twice the designed size: svg/<group>/ with the
+  # group's manifest and every file its SVGs may embed.
+  set(_vector_outputs)
+  foreach(_source IN LISTS _sources _manifest)
+    file(RELATIVE_PATH _relative ${_group_dir} ${_source})
+    set(_copy ${VANTREL_RUNTIME_DIR}/svg/${_group}/${_relative})
+    add_custom_command(OUTPUT ${_copy}
+                       COMMAND ${CMAKE_COMMAND} -E copy ${_source} ${_copy}
+                       DEPENDS ${_source} VERBATIM)
+    list(APPEND _vector_outputs ${_copy})
+  endforeach()
+  list(APPEND _vantrel_all_images ${_vector_outputs})
 endforeach()
 
 add_custom_target(vantrel_images ALL DEPENDS ${_vantrel_all_images})

@@ -233,6 +233,7 @@ TEST_F(ScreenChange, TheTitleRefitsItsPicturesOnAScreenOfAnotherDensity) {
     SCOPED_TRACE(step.screen->name().toStdString());
     window->setScreen(step.screen);
     gameWindow.move(step.screen->geometry().topLeft() + QPoint(10, 10));
+    QCoreApplication::processEvents();
     // The offscreen platform keeps a moved window's pixels rather than its
     // logical size; the designed size is what this test looks at.
     gameWindow.resize(GameWindow::LargestPage);
@@ -254,6 +255,7 @@ TEST_F(ScreenChange, TheTitleRefitsItsPicturesOnAScreenOfAnotherDensity) {
     SCOPED_TRACE("battle on " + step.screen->name().toStdString());
     window->setScreen(step.screen);
     gameWindow.move(step.screen->geometry().topLeft() + QPoint(10, 10));
+    QCoreApplication::processEvents();
     gameWindow.resize(GameWindow::LargestPage);
     QCoreApplication::processEvents();
     Click(S::Kor_Sub, "Command4");

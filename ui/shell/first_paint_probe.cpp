@@ -90,6 +90,24 @@ void InstallFirstPaintProbe() {
   qApp->installEventFilter(new FirstPaintProbe(qApp));
 }
 
+void InstallPageProbe(GameWindow& window) {
+  if (qEnvironmentVariableIsEmpty("VANTREL_PAGE_PROBE")) return;
+  window.onPagePlaced = [last = QString()](const QWidget& page, qreal zoom) mutable {
+    const QRect r = page.geometry();
+    const QString line = QStringLiteral("page %1 %2 %3 %4 %5 %6")
+                             .arg(page.objectName())
+                             .arg(r.x())
+                             .arg(r.y())
+                             .arg(r.width())
+                             .arg(r.height())
+                             .arg(zoom, 0, 'f', 4);
+    if (line == last) return;
+    last = line;
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+  };
+}
+
 void InstallSwitchProbe(const GameWindow& window) {
   if (qEnvironmentVariableIsEmpty("VANTREL_SWITCH_PROBE") || !qApp) return;
   qApp->installEventFilter(new SwitchProbe(qApp, window));

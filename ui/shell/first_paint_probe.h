@@ -8,6 +8,11 @@
 //    "switch <page> <microseconds>" on stdout: the time from the click's
 //    release to the new page's first painted frame. Install it on the game
 //    window before the first screen is shown.
+//  - VANTREL_PAGE_PROBE: every time the game window shows a page or places
+//    it anew (a page change, a resize, fullscreen), prints
+//    "page <page> <x> <y> <width> <height> <zoom>" on stdout: the page's
+//    place in the window's client area, in logical pixels, and its zoom,
+//    so that end-to-end tests can click a page's controls at any size.
 #pragma once
 
 namespace vantrel {
@@ -16,5 +21,6 @@ class GameWindow;
 
 void InstallFirstPaintProbe();
 void InstallSwitchProbe(const GameWindow& window);
+void InstallPageProbe(GameWindow& window);
 
 }  // namespace vantrel

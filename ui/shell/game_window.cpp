@@ -86,6 +86,7 @@ void GameWindow::PlacePage() {
   if (QLayout* layout = page->layout()) layout->activate();
   const QSize shown = page->size();
   page->move((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+  if (onPagePlaced && isVisible()) onPagePlaced(*page, zoom);
 }
 
 void GameWindow::RefitPage() {

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace vantrel {
@@ -73,6 +74,9 @@ class GameWindow final : public QWidget {
   // Takes the size the window will first show at (kept from the last run,
   // or a first start's), before the first page is made.
   void SizeForFirstShow();
+
+  // Told of every placing of a page (its zoom): the page probe's.
+  std::function<void(const QWidget& page, qreal zoom)> onPagePlaced;
 
   // Scales the shown page to the window again and lets it fit its pictures
   // to the screen once more (after a finer rendering arrived, say).

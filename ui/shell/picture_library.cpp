@@ -85,12 +85,10 @@ QImage PictureLibrary::Fine(std::string_view file, qreal screenScale, QSize cell
   }
   if (!renderer_ || cells.isEmpty()) return atHand;
   const QSizeF design = designs_.value(key);
-  // A whole picture at exactly the size shown; a strip a whole number of
-  // pixels per cell, none smaller than shown.
-  const QSize size = cells == QSize(1, 1)
-                         ? QSize(qRound(design.width() * screenScale), qRound(design.height() * screenScale))
-                         : QSize(PixelsAt(design.width() / cells.width(), screenScale) * cells.width(),
-                                 PixelsAt(design.height() / cells.height(), screenScale) * cells.height());
+  // At the size shown, never a pixel smaller; a strip a whole number of
+  // pixels per cell.
+  const QSize size(PixelsAt(design.width() / cells.width(), screenScale) * cells.width(),
+                   PixelsAt(design.height() / cells.height(), screenScale) * cells.height());
   for (const Rendering& r : renderings_) {
     if (r.file == key && r.image.size() == size) return same(shownDensity, r.image.devicePixelRatio()) ? QImage() : r.image;
   }
