@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +26,8 @@ constexpr char kDesignedPageSize[] = "vantrel.designedPageSize";
 constexpr QSize kSmallestWindow{320, 240};
 // How long a size must stay before it is written down.
 constexpr int kKeepDelayMs = 600;
+// How long a window manager has to make a window fullscreen.
+constexpr int kWindowManagerGraceMs = 250;
 
 }  // namespace
 
@@ -116,6 +119,7 @@ void GameWindow::FirstShow() {
     restoreSize_ = size();
     restorePos_.reset();
     showFullScreen();
+    CoverScreenWithoutWindowManager();
   } else {
     show();
   }
@@ -139,6 +143,7 @@ void GameWindow::ToggleFullScreen() {
     RememberRestore();
     enteringByToggle_ = true;
     showFullScreen();
+    CoverScreenWithoutWindowManager();
     return;
   }
   if (maximizedBefore_) {
@@ -157,6 +162,20 @@ void GameWindow::RememberRestore() {
   maximizedBefore_ = isMaximized();
   restoreSize_ = maximizedBefore_ ? normalGeometry().size() : size();
   restorePos_ = maximizedBefore_ ? normalGeometry().topLeft() : geometry().topLeft();
+}
+
+void GameWindow::CoverScreenWithoutWindowManager() {
+  // On X11 a window manager makes a fullscreen window cover its screen;
+  // without one nobody does, so the window does it itself once it is clear
+  // that nobody else will. A window manager that did it is left alone.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  QTimer::singleShot(kWindowManagerGraceMs, this, [this] {
+    const QScreen* on = screen();
+    // Through the native window: a widget that is given a geometry stops
+    // being fullscreen.
+    if (isFullScreen() && on && geometry() != on->geometry() && windowHandle())
+      windowHandle()->setGeometry(on->geometry());
+  });
 }
 
 WindowState GameWindow::CurrentState() const {

@@ -95,6 +95,7 @@ class GameWindow final : public QWidget {
   WindowState CurrentState() const;
   void KeepState();
   void RememberRestore();
+  void CoverScreenWithoutWindowManager();
 
   QPointer<QWidget> current_;
   WindowStateStore* store_ = nullptr;
