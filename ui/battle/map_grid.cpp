@@ -78,6 +78,7 @@ void MapGrid::Relayout() {
   };
   lay(colTwips_, colLeft_, colContent_, true);
   lay(rowTwips_, rowTop_, rowContent_, false);
+  stale_ = QRegion(rect());
   if (!colTwips_.empty())
     designColContent_ = std::max(battle_layout::TwipsToPixelsX(colTwips_[0], scale_) - lineWidth_, 0);
   if (!rowTwips_.empty())
@@ -107,12 +108,17 @@ void MapGrid::SetCurrent(Cell cell) {
 
 void MapGrid::SetCellPicture(const QImage& picture) {
   pictures_[Slot(current_)] = picture;
-  update(CellRect(current_));
+  Restale(CellRect(current_));
 }
 
 void MapGrid::SetCellBackColor(Colour colour) {
   backColours_[Slot(current_)] = colour;
-  update(CellRect(current_));
+  Restale(CellRect(current_));
+}
+
+void MapGrid::Restale(const QRect& area) {
+  stale_ += area;
+  update(area);
 }
 
 const QImage& MapGrid::CellPicture(Cell cell) const { return pictures_[Slot(cell)]; }
@@ -137,10 +143,8 @@ std::optional<Cell> MapGrid::CellAt(QPoint point) const {
   return Cell{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)};
 }
 
-void MapGrid::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
+void MapGrid::PaintCells(QPainter& painter, const QRect& dirty) const {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRect dirty = event->rect();
   const qreal zoom = ZoomOf(*this);
   painter.fillRect(dirty, lineColour_);
   for (std::int16_t r = 0; r < Rows(); ++r) {
@@ -164,6 +168,32 @@ void MapGrid::paintEvent(QPaintEvent* event) {
       }
     }
   }
+}
+
+void MapGrid::paintEvent(QPaintEvent* event) {
+  // The cells are drawn into a picture of the screen's pixels once, and
+  // again only where they change: a repaint of the whole map is one copy.
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {
+    drawn_ = QPixmap(pixels);
+    drawn_.setDevicePixelRatio(ratio);
+    stale_ = QRegion(rect());
+  }
+  if (!stale_.isEmpty()) {
+    QPainter cells(&drawn_);
+    for (const QRect& r : stale_) {
+      cells.save();
+      cells.setClipRect(r);
+      PaintCells(cells, r);
+      cells.restore();
+    }
+    stale_ = QRegion();
+  }
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  const qreal zoom = ZoomOf(*this);
+  painter.drawPixmap(dirty, drawn_, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
   if (cue_ && cueFor) {
     const QRect area = CellRect(*cue_);
     const QImage look = cueFor(*cue_);

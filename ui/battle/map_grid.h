@@ -13,6 +13,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -96,6 +98,9 @@ class MapGrid final : public SingleClicksOnly<QWidget>, public ZoomAware {
   void Relayout();
   void ResetCells();
   void SetCue(std::optional<Cell> cell);
+  void PaintCells(QPainter& painter, const QRect& dirty) const;
+  // A part of the grid whose cells are to be drawn again.
+  void Restale(const QRect& area);
 
   QString name_;
   TwipsPerPixel scale_;
@@ -110,6 +115,8 @@ class MapGrid final : public SingleClicksOnly<QWidget>, public ZoomAware {
   Cell current_;
   std::optional<Cell> pressed_;
   std::optional<Cell> cue_;
+  QPixmap drawn_;   // the cells at the screen's pixels
+  QRegion stale_;   // where drawn_ is out of date
 };
 
 }  // namespace vantrel
