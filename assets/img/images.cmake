@@ -5,9 +5,26 @@
 # also re-runs CMake, so added or renamed outputs are known to the build.
 # Every picture but the icons also gets "<base>@2x.<ext>" beside it: the same
 # SVG at twice the size, which the program reads on high-density screens.
+#
+# A manifest line marked "words" is a picture with words in it: for every
+# language with a word table, translations/pictures_<language>.txt, it is
+# also rendered with that language's words into img/<language>/ (and its @2x
+# file), from the sources with those words, which the generator writes into
+# svg/<language>/<group>/ for the game's own renderer. A picture without
+# words has one rendering for every language.
 
 file(GLOB _vantrel_manifests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*/manifest.txt)
 list(SORT _vantrel_manifests)
+
+file(GLOB _vantrel_word_tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/pictures_*.txt)
+list(SORT _vantrel_word_tables)
+set(_vantrel_languages)
+set(_vantrel_words_args)
+foreach(_table IN LISTS _vantrel_word_tables)
+  string(REGEX REPLACE ".*/pictures_([A-Za-z_]+)\\.txt$" "\\1" _language "${_table}")
+  list(APPEND _vantrel_languages ${_language})
+  list(APPEND _vantrel_words_args --words ${_language} ${_table})
+endforeach()
 
 set(_vantrel_all_images)
 set(_vantrel_seen_outputs)
@@ -24,10 +41,11 @@ foreach(_manifest IN LISTS _vantrel_manifests)
     if(_line STREQUAL "")
       continue()
     endif()
-    if(NOT _line MATCHES "^([^ \t]+)[ \t]+[^ \t]+[ \t]+[0-9]+[ \t]+[0-9]+")
+    if(NOT _line MATCHES "^([^ \t]+)[ \t]+([^ \t]+)[ \t]+[0-9]+[ \t]+[0-9]+")
       message(FATAL_ERROR "${_manifest}: cannot read the line '${_line}'")
     endif()
     set(_name ${CMAKE_MATCH_1})
+    set(_source ${CMAKE_MATCH_2})
     if(_name MATCHES "^icons/")
       set(_out ${VANTREL_RUNTIME_DIR}/${_name})
     else()
@@ -44,7 +62,17 @@ foreach(_manifest IN LISTS _vantrel_manifests)
       string(REGEX REPLACE "(\\.[^.]*)$" "@2x\\1" _twice "${_name}")
       list(APPEND _outputs ${VANTREL_RUNTIME_DIR}/img/${_twice})
     endif()
+    # Words: a rendering per language, from that language's sources.
+    if(_line MATCHES "[ \t]words([ \t]|$)")
+      foreach(_language IN LISTS _vantrel_languages)
+        list(APPEND _outputs ${VANTREL_RUNTIME_DIR}/img/${_language}/${_name}
+                             ${VANTREL_RUNTIME_DIR}/img/${_language}/${_twice}
+                             ${VANTREL_RUNTIME_DIR}/svg/${_language}/${_group}/${_source}
+                             ${VANTREL_RUNTIME_DIR}/svg/${_language}/${_group}/manifest.txt)
+      endforeach()
+    endif()
   endforeach()
+  list(REMOVE_DUPLICATES _outputs)
   if(NOT _outputs)
     continue()
   endif()
@@ -54,8 +82,8 @@ foreach(_manifest IN LISTS _vantrel_manifests)
        ${_group_dir}/*.svg ${_group_dir}/*.png ${_group_dir}/*.jpg)
   add_custom_command(
     OUTPUT ${_outputs}
-    COMMAND vantrel-assetgen --out ${VANTREL_RUNTIME_DIR} ${_manifest}
-    DEPENDS vantrel-assetgen ${_manifest} ${_sources}
+    COMMAND vantrel-assetgen --out ${VANTREL_RUNTIME_DIR} ${_vantrel_words_args} ${_manifest}
+    DEPENDS vantrel-assetgen ${_manifest} ${_sources} ${_vantrel_word_tables}
     COMMENT "Rendering pictures: ${_group}"
     VERBATIM)
   list(APPEND _vantrel_all_images ${_outputs})

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -79,7 +81,7 @@ TEST(Manifest, ReadsNamesSizesAndKeyFlag) {
       "\xEF\xBB\xBF# pictures\n"
       "\n"
       "×▲爆発[指]爆発[戦].bmp   markers.svg  300 30  keyed   # sprites\n"
-      "  Main-Back.bmp\tback/main.svg 809 603\r\n"
+      "  Main-Back.bmp\tback/main.svg 809 603 words\r\n"
       "icons/vantrel-16.png icon.svg 16 16\n",
       "/src/ui/manifest.txt");
   ASSERT_EQ(m.entries.size(), 3u);
@@ -88,6 +90,8 @@ TEST(Manifest, ReadsNamesSizesAndKeyFlag) {
   EXPECT_EQ(m.entries[0].width, 300);
   EXPECT_EQ(m.entries[0].height, 30);
   EXPECT_TRUE(m.entries[0].keyed);
+  EXPECT_FALSE(m.entries[0].words);
+  EXPECT_TRUE(m.entries[1].words);
   EXPECT_EQ(m.entries[0].line, 3);
   EXPECT_EQ(m.entries[1].source, fs::path("/src/ui/back/main.svg"));
   EXPECT_FALSE(m.entries[1].keyed);
@@ -125,7 +129,9 @@ TEST_P(ManifestRejects, NamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ManifestRejects,
-    ::testing::Values(BadLine{"a.bmp a.svg 10", "expected"}, BadLine{"a.bmp a.svg 10 10 keyed extra", "expected"},
+    ::testing::Values(BadLine{"a.bmp a.svg 10", "expected"}, BadLine{"a.bmp a.svg 10 10 keyed words extra", "expected"},
+                      BadLine{"a.bmp a.svg 10 10 keyed keyed", "repeated option"},
+                      BadLine{"icons/a.png a.svg 10 10 words", "every language"},
                       BadLine{"a.bmp a.svg 0 10", "picture side"}, BadLine{"a.bmp a.svg 10 -3", "picture side"},
                       BadLine{"a.bmp a.svg 10x 10", "picture side"}, BadLine{"a.bmp a.svg 99999 10", "picture side"},
                       BadLine{"a.bmp a.png 10 10", "not an .svg"}, BadLine{"a.bmp a.svg 10 10 transparent", "unknown option"},
@@ -159,10 +165,14 @@ class GeneratorRun : public ::testing::Test {
                                        "' viewBox='0 0 " + std::to_string(w) + " " + std::to_string(h) + "'>" +
                                        body + "</svg>");
   }
-  int run(const std::string& manifest, QString* errors = nullptr) {
+  int run(const std::string& manifest, QString* errors = nullptr, const std::string& englishWords = {}) {
     imagetest::writeText(dir() / "manifest.txt", manifest);
-    return imagetest::runGenerator({"--out", imagetest::toQString(out()), imagetest::toQString(dir() / "manifest.txt")},
-                                   errors);
+    QStringList args{"--out", imagetest::toQString(out())};
+    if (!englishWords.empty()) {
+      imagetest::writeText(root() / "pictures_en.txt", englishWords);
+      args << "--words" << "en" << imagetest::toQString(root() / "pictures_en.txt");
+    }
+    return imagetest::runGenerator(args << imagetest::toQString(dir() / "manifest.txt"), errors);
   }
   QImage image(const std::string& name) { return imagetest::loadImage(assetgen::outputPath(out(), name)); }
   QTemporaryDir temp;
@@ -264,7 +274,7 @@ TEST_F(GeneratorRun, RendersClipPathsMasksFiltersAndJapaneseText) {
       "<rect x='48' y='8' width='4' height='4' fill='#ffffff' filter='url(#blur)'/>"
       "<text x='60' y='35' font-family='IPAPGothic' font-size='30' fill='#ffffff'>戦</text>",
       100, 40);
-  ASSERT_EQ(run("f.bmp t.svg 100 40\n"), 0);
+  ASSERT_EQ(run("f.bmp t.svg 100 40 words\n"), 0);
   const QImage img = image("f.bmp");
   EXPECT_EQ(imagetest::pixelAt(img, 5, 5), (Rgb{255, 0, 0}));
   EXPECT_EQ(imagetest::pixelAt(img, 30, 5), (Rgb{0, 0, 0})) << "clip path ignored";
@@ -389,6 +399,98 @@ TEST_F(GeneratorRun, EmbedsSiblingSvgFiles) {
   EXPECT_EQ(imagetest::pixelAt(img, 15, 5), (Rgb{255, 0, 255}));
   EXPECT_EQ(imagetest::pixelAt(img, 21, 1), (Rgb{255, 255, 0}));
   EXPECT_EQ(imagetest::pixelAt(img, 35, 5), (Rgb{0, 0, 0})) << "a file outside the folder was loaded";
+}
+
+// ---- pictures with words: a rendering per language ----
+
+// A big white 戦 on black: its English rendering draws a green W instead.
+const char* const kWordPicture =
+    "<text x='2' y='34' font-family='IPAPGothic' font-size='36' fill='#ffffff'>戦</text>";
+const char* const kEnglish = "[group/w.svg]\n戦 | W | fill=#00ff00\n";
+
+int countColour(const QImage& img, Rgb colour) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += imagetest::pixelAt(img, x, y) == colour;
+  return n;
+}
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(GeneratorRun, APictureWithWordsIsDrawnAgainInEachLanguageFromItsTranslatedSource) {
+  svg("w.svg", kWordPicture, 40, 40);
+  svg("plain.svg", kDiscAndBar);
+  ASSERT_EQ(run("w.bmp w.svg 40 40 words\nplain.bmp plain.svg 10 10\n", nullptr, kEnglish), 0);
+  const QImage common = image("w.bmp");
+  const QImage english = imagetest::loadImage(out() / "img" / "en" / "w.bmp");
+  const QImage englishTwice = imagetest::loadImage(out() / "img" / "en" / "w@2x.bmp");
+  EXPECT_GT(countColour(common, {255, 255, 255}), 50);
+  EXPECT_EQ(countColour(common, {0, 255, 0}), 0);
+  EXPECT_EQ(english.size(), QSize(40, 40));
+  EXPECT_EQ(englishTwice.size(), QSize(80, 80));
+  EXPECT_GT(countColour(english, {0, 255, 0}), 20) << "the English rendering is not drawn from the English source";
+  EXPECT_EQ(countColour(english, {255, 255, 255}), 0);
+  EXPECT_GT(countColour(englishTwice, {0, 255, 0}), 80);
+  // The game's renderer reads the same English source, listed in a manifest
+  // of the group's pictures with words.
+  EXPECT_NE(readText(out() / "svg" / "en" / "group" / "w.svg").find(">W</text>"), std::string::npos);
+  EXPECT_EQ(readText(out() / "svg" / "en" / "group" / "manifest.txt").find("plain"), std::string::npos);
+  const assetgen::Manifest manifest = assetgen::readManifest(out() / "svg" / "en" / "group" / "manifest.txt");
+  ASSERT_EQ(manifest.entries.size(), 1u);
+  EXPECT_EQ(manifest.entries[0].output, "w.bmp");
+  EXPECT_EQ(manifest.entries[0].source, out() / "svg" / "en" / "group" / "w.svg");
+  EXPECT_TRUE(manifest.entries[0].words);
+  // A picture without words has one rendering for every language.
+  EXPECT_TRUE(fs::exists(out() / "img" / "plain.bmp"));
+  EXPECT_FALSE(fs::exists(out() / "img" / "en" / "plain.bmp"));
+}
+
+TEST_F(GeneratorRun, AnEmbeddedPictureCarriesItsWordsIntoTheLanguage) {
+  svg("w.svg", kWordPicture, 40, 40);
+  svg("thumb.svg", "<image x='0' y='0' width='40' height='40' href='w.svg'/>", 40, 40);
+  ASSERT_EQ(run("thumb.bmp thumb.svg 40 40 words\n", nullptr, kEnglish), 0);
+  EXPECT_GT(countColour(imagetest::loadImage(out() / "img" / "en" / "thumb.bmp"), {0, 255, 0}), 20);
+  EXPECT_TRUE(fs::exists(out() / "svg" / "en" / "group" / "w.svg"));
+}
+
+struct WordsFault {
+  const char* what;
+  const char* manifest;
+  const char* table;
+  const char* complaint;
+};
+
+void PrintTo(const WordsFault& f, std::ostream* os) { *os << f.what; }
+
+class GeneratorWords : public GeneratorRun, public ::testing::WithParamInterface<WordsFault> {};
+
+TEST_P(GeneratorWords, FailTheRunNamingTheirPlace) {
+  svg("w.svg", kWordPicture, 40, 40);
+  svg("other.svg", "<text x='1' y='9' font-size='8'>OK</text>", 10, 10);
+  QString errors;
+  EXPECT_NE(run(GetParam().manifest, &errors, GetParam().table), 0);
+  EXPECT_TRUE(errors.contains(QString::fromUtf8(GetParam().complaint))) << errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeneratorWords,
+    ::testing::Values(
+        WordsFault{"Japanese words in a picture not marked", "w.bmp w.svg 40 40\n", kEnglish, "manifest.txt:1"},
+        WordsFault{"a Japanese text without its translation", "w.bmp w.svg 40 40 words\n", "[group/other.svg]\nOK | Fine\n",
+                   "no translation of '戦' under [group/w.svg]"},
+        WordsFault{"a table line for words the picture does not have", "w.bmp w.svg 40 40 words\n",
+                   "[group/w.svg]\n戦 | W\n兵 | S\n", "pictures_en.txt:3"},
+        WordsFault{"a broken table", "w.bmp w.svg 40 40 words\n", "戦 | W\n", "pictures_en.txt:1"}));
+
+TEST_F(GeneratorRun, LatinWordsNeedNoTranslationButMayHaveOne) {
+  svg("other.svg", "<text x='1' y='9' font-size='8'>OK</text>", 10, 10);
+  ASSERT_EQ(run("o.bmp other.svg 10 10\np.bmp other.svg 10 10 words\n", nullptr, "[group/other.svg]\nOK | Fine\n"), 0);
+  EXPECT_FALSE(fs::exists(out() / "img" / "en" / "o.bmp"));
+  EXPECT_TRUE(fs::exists(out() / "img" / "en" / "p.bmp"));
+  EXPECT_NE(readText(out() / "svg" / "en" / "group" / "other.svg").find(">Fine</text>"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ add_executable(vantrel_images_tests
   ${CMAKE_CURRENT_LIST_DIR}/gallery_captions_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/composition_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/images_generator_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_words_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/images_support.cpp)
 target_link_libraries(vantrel_images_tests PRIVATE
   vantrel_assetgen_core vantrel_battle vantrel_bonus_pages Qt6::Gui GTest::gtest_main vantrel_warnings)

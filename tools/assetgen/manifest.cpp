@@ -92,8 +92,8 @@ Manifest parseManifest(const std::string& text, const std::filesystem::path& fil
     std::vector<std::string> w;
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty()) continue;
-    if (w.size() != 4 && w.size() != 5) {
-      fail(file, lineNo, "expected '<output> <source.svg> <width> <height> [keyed]'");
+    if (w.size() < 4 || w.size() > 6) {
+      fail(file, lineNo, "expected '<output> <source.svg> <width> <height> [keyed] [words]'");
     }
     ManifestEntry e;
     e.line = lineNo;
@@ -103,9 +103,15 @@ Manifest parseManifest(const std::string& text, const std::filesystem::path& fil
     e.source = folder / fromUtf8(w[1]);
     e.width = parseSide(w[2], file, lineNo);
     e.height = parseSide(w[3], file, lineNo);
-    if (w.size() == 5) {
-      if (w[4] != "keyed") fail(file, lineNo, "unknown option '" + w[4] + "' (only 'keyed')");
-      e.keyed = true;
+    for (std::size_t i = 4; i < w.size(); ++i) {
+      if (w[i] != "keyed" && w[i] != "words")
+        fail(file, lineNo, "unknown option '" + w[i] + "' (only 'keyed' and 'words')");
+      bool& option = w[i] == "keyed" ? e.keyed : e.words;
+      if (option) fail(file, lineNo, "repeated option '" + w[i] + "'");
+      option = true;
+    }
+    if (e.words && e.output.rfind("icons/", 0) == 0) {
+      fail(file, lineNo, "the application icon has one rendering for every language; 'words' is for pictures");
     }
     if (e.keyed && isPngOutput(e.output)) {
       fail(file, lineNo, "a PNG keeps its alpha; 'keyed' is for BMP outputs");

@@ -14,6 +14,7 @@ struct ManifestEntry {
   int width = 0;
   int height = 0;
   bool keyed = false;
+  bool words = false;              // has words: a rendering per language
   int line = 0;                    // line number in the manifest, for messages
 };
 
@@ -23,8 +24,10 @@ struct Manifest {
 };
 
 // Reads a manifest. Lines are
-//   <output name>  <source .svg relative to the manifest>  <width> <height>  [keyed]
-// with '#' starting a comment. Throws std::runtime_error naming file and line
+//   <output name>  <source .svg relative to the manifest>  <width> <height>  [keyed] [words]
+// with '#' starting a comment. "words" marks a picture with words in it (in
+// its own SVG or in one it embeds): it is rendered once more for every
+// language, with the words of that language's word table (words.h). Throws std::runtime_error naming file and line
 // for anything that would otherwise render a wrong or misplaced picture:
 // unknown words, sizes that are not positive, an output name that could leave
 // the output folders, or the same output listed twice.

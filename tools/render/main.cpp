@@ -39,6 +39,7 @@
 #include "manifest.h"
 #include "pixels.h"
 #include "render.h"
+#include "words.h"
 
 namespace fs = std::filesystem;
 
@@ -141,7 +142,12 @@ void render(const assetgen::ManifestEntry& picture, const Job& job, const fs::pa
 std::string runJob(const std::vector<fs::path>& sources, const fs::path& cache, const Job& job) {
   const std::optional<assetgen::ManifestEntry> picture = findPicture(sources, job.name);
   if (!picture) throw std::runtime_error("no vector source");
-  std::uint64_t hash = fnv1a(readAll(picture->source));
+  // The source and every file it draws: a picture embedding another one
+  // (a thumbnail of a bonus picture) is another rendering in each language.
+  const fs::path folder = picture->source.parent_path();
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const fs::path& file : assetgen::svgClosure(folder, picture->source.filename()))
+    hash = fnv1a(readAll(folder / file), hash);
   hash = fnv1a(std::string(picture->keyed ? "keyed" : "plain") + kRulesVersion, hash);
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
