@@ -16,6 +16,7 @@
 #include "cpu/random.h"
 #include "engine/match_state.h"
 #include "ui/battle/kor_main.h"
+#include "ui/front/game_language.h"
 #include "ui/front/settings_location.h"
 #include "ui/front/window_state_settings.h"
 #include "ui/front/title_switches.h"
@@ -33,9 +34,10 @@ namespace {
 void ReportUnreadablePicture(const QString& file) {
   std::fprintf(stderr, "vantrel: cannot read picture file %s\n",
                QFile::encodeName(QDir::toNativeSeparators(file)).constData());
+  //: Shown when a picture file of the game is missing or broken; the file's name follows.
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantrel"),
-                  QStringLiteral("画像ファイルを読み込めません。ゲームを終了します。\n\n") +
-                      QDir::toNativeSeparators(file),
+                  QCoreApplication::translate("Program", "画像ファイルを読み込めません。ゲームを終了します。") +
+                      QStringLiteral("\n\n") + QDir::toNativeSeparators(file),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
@@ -61,13 +63,17 @@ struct Game {
       : sound(programDir.toStdString(), speakers),
         warmUp(speakers, programDir.toStdString()),
         pictures(gv.AppPath, RendererFor(programDir)),
+        language(programDir + QStringLiteral("/translations"), SettingsFileFor(programDir), pictures),
         windowState(SettingsFileFor(programDir)),
         factory(
             switches, [](AppServices& services) -> QWidget* { return new Kor_Main(services); },
             ReportUnreadablePicture),
-        services{gv, sound, switches, random, dialogs, exit, screens, SettingsFileFor(programDir), pictures},
+        services{gv, sound, switches, random, dialogs, exit, screens, SettingsFileFor(programDir), pictures, &language},
         screens(gv, [this](ScreenId id) { return factory.Create(id); }) {
     FillStartUpState(gv, programDir.toStdString());
+    // Before the first page: it shows its texts and pictures in the
+    // language the desktop or the player chose.
+    language.Start();
     factory.Attach(services);
     screens.TopLevel().SetStateStore(&windowState);
     // A finer rendering arrived: the page shown takes it.
@@ -82,6 +88,7 @@ struct Game {
   SoundWarmUpDriver warmUp;
   TimeMixedRandom random;
   PictureLibrary pictures;
+  GameLanguage language;
   WindowStateSettings windowState;
   QtDialogs dialogs;
   QtProgramExit exit;

@@ -17,7 +17,7 @@ void BattleEvents::Load() {
   ctx_.screen.LoadCharacterPortrait();
   ctx_.screen.LoadUnitSprites();
   ctx_.gv.GamePhase = std::string(phase::InitDeploy);
-  ctx_.screen.SetCaption(LabelName::StageNo, "Stage " + std::to_string(ctx_.gv.StageIndex + 1));
+  ctx_.screen.SetCaption(LabelName::StageNo, WithNumber(text::StageCaption, ctx_.gv.StageIndex + 1));
   ctx_.screen.SetCaption(LabelName::CharaNo,
                          "CharaNo \n\r" + std::to_string(ctx_.gv.CharacterIndex));
 }

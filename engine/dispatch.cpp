@@ -70,13 +70,11 @@ void OnPacingTick(GameContext& ctx) {
 }  // namespace
 
 std::string CommandPromptText(const Gamevariable& gv) {
-  return std::string(text::CommandPromptPrefix) +
-         std::to_string(CommandUnitLimit - gv.PlayerCommandCount) + std::string(text::PromptUnit);
+  return WithNumber(text::CommandPrompt, CommandUnitLimit - gv.PlayerCommandCount);
 }
 
 std::string CombatPromptText(const Gamevariable& gv) {
-  return std::string(text::CombatPromptPrefix) +
-         std::to_string(CombatUnitLimit - gv.PlayerCombatCount) + std::string(text::PromptUnit);
+  return WithNumber(text::CombatPrompt, CombatUnitLimit - gv.PlayerCombatCount);
 }
 
 void DispatchGameEvent(GameContext& ctx, std::optional<GridName> grid) {

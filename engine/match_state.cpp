@@ -13,10 +13,24 @@ void FillStartUpState(Gamevariable& gv, std::string appPath) {
   struct Entry {
     std::string_view portrait, angry, smile;
   };
+  // Each opponent's line when the player hits one of her units (angry) and
+  // when she hits one of the player's (smiling), shown in the banner.
   static constexpr std::array<Entry, 3> characters{{
-      {img::Chara0, "えーっ、ひどいですわぁ", "良い感じですわ"},
-      {img::Chara1, "ひどいことしないで・・・", "今日は調子が悪いみたいね"},
-      {img::Chara2, "えーっ、ちょっとは手加減してよね", "あれ、、、怒っちゃったかな？"},
+      {img::Chara0,
+       //: 鷹宮 麗華, a proud young lady from an old family (polite, a little grand), when the player hits her unit.
+       VANTREL_TEXT("Match", "えーっ、ひどいですわぁ"),
+       //: 鷹宮 麗華, when she hits the player's unit.
+       VANTREL_TEXT("Match", "良い感じですわ")},
+      {img::Chara1,
+       //: 水瀬 詩織, shy and gentle (speaks softly, trails off), when the player hits her unit.
+       VANTREL_TEXT("Match", "ひどいことしないで・・・"),
+       //: 水瀬 詩織, when she hits the player's unit: worried for the player.
+       VANTREL_TEXT("Match", "今日は調子が悪いみたいね")},
+      {img::Chara2,
+       //: 日向 夏海, lively and teasing (casual speech), when the player hits her unit.
+       VANTREL_TEXT("Match", "えーっ、ちょっとは手加減してよね"),
+       //: 日向 夏海, when she hits the player's unit: checking she has not gone too far.
+       VANTREL_TEXT("Match", "あれ、、、怒っちゃったかな？")},
   }};
   for (std::size_t i = 0; i < characters.size(); ++i) {
     CharacterProfile& profile = gv.CharacterTable[i];

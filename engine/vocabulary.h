@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "engine/player_text.h"
+
 namespace vantrel {
 
 // What a board cell holds.
@@ -92,23 +94,36 @@ inline constexpr std::string_view Go = "Go";
 inline constexpr std::string_view Idle = "";
 }  // namespace banner
 
-// Texts the player reads.
+// Texts the player reads, marked for the translation tools (player_text.h).
 namespace text {
-inline constexpr std::string_view WindowCaption = "Vantrel";
-inline constexpr std::string_view GameStart = "ゲームスタート";
-inline constexpr std::string_view CommandPromptPrefix = "指令ユニットを配置してください  残り ";
-inline constexpr std::string_view CombatPromptPrefix = "攻撃ユニットを配置してください  残り ";
-inline constexpr std::string_view PromptUnit = "機";
-inline constexpr std::string_view YouWin = "You Win";
-inline constexpr std::string_view YouLose = "You Lose";
-inline constexpr std::string_view ResultTitle = "戦闘結果";
-inline constexpr std::string_view QuitQuestion = "終了してよろしいですか？";
-inline constexpr std::string_view QuitTitle = "確認";
-inline constexpr std::string_view Yes = "はい";
-inline constexpr std::string_view No = "いいえ";
-inline constexpr std::string_view MenuEndGame = "ゲーム終了";
-inline constexpr std::string_view MenuRetTitle = "タイトルに戻る";
-inline constexpr std::string_view MenuSurrender = "降伏する";
+inline constexpr std::string_view WindowCaption = "Vantrel";  // the game's name, the same in every language
+//: The banner once both sides have deployed.
+inline constexpr std::string_view GameStart = VANTREL_TEXT("Match", "ゲームスタート");
+//: The line above the maps while the player places the 3 command units; %1 is how many are still to be placed.
+inline constexpr std::string_view CommandPrompt = VANTREL_TEXT("Match", "指令ユニットを配置してください  残り %1機");
+//: The same for the 4 combat units.
+inline constexpr std::string_view CombatPrompt = VANTREL_TEXT("Match", "攻撃ユニットを配置してください  残り %1機");
+//: Above the opponent's portrait; %1 is 1, 2 or 3.
+inline constexpr std::string_view StageCaption = VANTREL_TEXT("Match", "Stage %1");
+//: The end of a match.
+inline constexpr std::string_view YouWin = VANTREL_TEXT("Match", "You Win");
+inline constexpr std::string_view YouLose = VANTREL_TEXT("Match", "You Lose");
+//: The title of the box that shows You Win or You Lose.
+inline constexpr std::string_view ResultTitle = VANTREL_TEXT("Match", "戦闘結果");
+//: Asked before the game ends from any screen but the title.
+inline constexpr std::string_view QuitQuestion = VANTREL_TEXT("Match", "終了してよろしいですか？");
+//: The title of the box that asks the quit question.
+inline constexpr std::string_view QuitTitle = VANTREL_TEXT("Match", "確認");
+inline constexpr std::string_view Yes = VANTREL_TEXT("Match", "はい");
+inline constexpr std::string_view No = VANTREL_TEXT("Match", "いいえ");
+//: The battle screen's menu: end the game (asks first).
+inline constexpr std::string_view MenuEndGame = VANTREL_TEXT("Match", "ゲーム終了");
+//: The battle screen's menu: leave the match for the title screen.
+inline constexpr std::string_view MenuRetTitle = VANTREL_TEXT("Match", "タイトルに戻る");
+//: The battle screen's menu: give up the match (it counts as lost).
+inline constexpr std::string_view MenuSurrender = VANTREL_TEXT("Match", "降伏する");
+// The texts with a number in them (WithNumber).
+inline constexpr std::string_view Numbered[] = {CommandPrompt, CombatPrompt, StageCaption};
 }  // namespace text
 
 // Sound files, relative to the program directory.

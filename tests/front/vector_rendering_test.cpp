@@ -47,7 +47,7 @@ struct GameRun {
     EXPECT_EQ(atHand.devicePixelRatio(), 2.0) << "meanwhile the twice-size picture";
     EXPECT_EQ(announced, 0) << "nothing arrives while the window thread is still asking";
     EXPECT_TRUE(QTest::qWaitFor([&] { return announced > 0; }, 60000));
-    return pictures.Picture(kPicture, kScale, atHand.devicePixelRatio());
+    return pictures.Picture(kPicture, kScale, PictureLibrary::ShownOf(atHand));
   }
   std::string programDir = RuntimeDir().toStdString();
   PictureLibrary pictures;
@@ -92,7 +92,7 @@ TEST_F(VectorRendering, TheWindowThreadGoesOnWhileAPictureIsRendered) {
   EXPECT_EQ(atHand.devicePixelRatio(), 2.0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return run.announced > 0; }, 120000));
   EXPECT_GT(ticks, 10) << "the event loop ran while the rendering was made";
-  EXPECT_EQ(run.pictures.Picture("\\img\\CG0C.bmp", kScale, 2.0).size(), QSize(2400, 4200));
+  EXPECT_EQ(run.pictures.Picture("\\img\\CG0C.bmp", kScale, PictureLibrary::ShownOf(atHand)).size(), QSize(2400, 4200));
 }
 
 TEST_F(VectorRendering, ABrokenCacheFileIsRenderedAgainNeverShown) {

@@ -32,11 +32,13 @@ inline constexpr TwipsRect Picture1{495, 4680, 7935, 195};
 inline constexpr TwipsRect CharaImg{8910, 90, 3225, 6645};
 inline constexpr TwipsRect StageNo{9060, 225, 1560, 285};
 inline constexpr TwipsRect Label7{9900, 6915, 1170, 150};   // "< PLAYER >"
-inline constexpr TwipsRect Label6{9165, 7170, 645, 270};    // "指令機"
-inline constexpr TwipsRect Label5{9165, 7560, 630, 255};    // "戦闘車"
+// The unit captions reach to the icons, so that a translation's longer word
+// ("Command") has room; the game's own words take the first 43 pixels.
+inline constexpr TwipsRect Label6{9165, 7170, 1065, 270};   // "指令機"
+inline constexpr TwipsRect Label5{9165, 7560, 1065, 255};   // "戦闘車"
 inline constexpr TwipsRect Label4{9915, 7860, 1170, 150};   // "< CP >"
-inline constexpr TwipsRect LabelRemSiki{9180, 8115, 645, 270};  // "指令機"
-inline constexpr TwipsRect LabelRemSen{9180, 8505, 630, 255};   // "攻撃機"
+inline constexpr TwipsRect LabelRemSiki{9180, 8115, 1065, 270};  // "指令機"
+inline constexpr TwipsRect LabelRemSen{9180, 8505, 1065, 255};   // "攻撃機"
 
 // Line1: a white separator from (9150, 7830) to (11805, 7830).
 inline constexpr int Line1_X1 = 9150, Line1_X2 = 11805, Line1_Y = 7830;

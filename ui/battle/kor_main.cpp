@@ -1,6 +1,7 @@
 #include "ui/battle/kor_main.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 
 #include "engine/vocabulary.h"
 #include "gfx/paint_effects.h"
+#include "ui/shell/shown_text.h"
 #include "ui/battle/battle_layout.h"
 #include "ui/battle/image_box.h"
 #include "ui/battle/map_grid.h"
@@ -28,6 +30,12 @@ namespace {
 namespace layout = battle_layout;
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Every text the page shows keeps its source, so that it can be shown again
+// in another language: a text of the game logic (shown through ShownText),
+// or one of the page's own (context "Battle").
+constexpr char kSourceText[] = "vantrel.sourceText";
+constexpr char kPanelText[] = "vantrel.panelText";
 
 // Pictures that belong to the window itself rather than to the match.
 constexpr std::string_view BackgroundFile = "\\img\\Main-Back.bmp";
@@ -126,8 +134,9 @@ void Kor_Main::BuildControls() {
   menu->setNativeMenuBar(false);
   menu->setFont(theme::MenuBarFont());
   auto addCommand = [&](const char* name, std::string_view caption, void (Kor_Main::*handler)()) {
-    QAction* action = menu->addAction(Q(caption));
+    QAction* action = menu->addAction(ShownText(caption));
     action->setObjectName(name);
+    action->setProperty(kSourceText, Q(caption));
     connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
   };
   addCommand("EndGame", text::MenuEndGame, &Kor_Main::EndGame_Click);
@@ -193,19 +202,25 @@ void Kor_Main::BuildControls() {
   CharaImg_->setGeometry(layout::ToPixels(layout::CharaImg, scale_));
 
   auto label = [&](const char* name, const layout::TwipsRect& rect, int points, bool yellow,
-                   std::string_view caption) {
+                   const char* caption) {
     QLabel* l = AddLabel(name, layout::ToPixels(rect, scale_), points, yellow);
-    l->setText(Q(caption));
+    if (*caption) {
+      l->setProperty(kPanelText, QString::fromUtf8(caption));
+      l->setText(QCoreApplication::translate("Battle", caption));
+    }
     return l;
   };
   labels_[static_cast<std::size_t>(LabelName::StageNo)] =
       label("StageNo", layout::StageNo, layout::BannerPoints, true, "");
 
-  label("Label7", layout::Label7, layout::CaptionPoints, true, "< PLAYER >");
-  label("Label6", layout::Label6, layout::CaptionPoints, false, "指令機");
+  //: The panel of units left, below the portrait: the player's side.
+  label("Label7", layout::Label7, layout::CaptionPoints, true, QT_TRANSLATE_NOOP("Battle", "< PLAYER >"));
+  //: The panel of units left: command units (the yellow command cars).
+  label("Label6", layout::Label6, layout::CaptionPoints, false, QT_TRANSLATE_NOOP("Battle", "指令機"));
   iconRow(IconRow::ImageRemSiki_M, "ImageRemSiki_M", layout::ImageRemSiki_M_Left,
           layout::ImageRemSiki_M_Top, layout::UnitIconSize);
-  label("Label5", layout::Label5, layout::CaptionPoints, false, "戦闘車");
+  //: The panel of units left: the player's combat units (the green tanks).
+  label("Label5", layout::Label5, layout::CaptionPoints, false, QT_TRANSLATE_NOOP("Battle", "戦闘車"));
   iconRow(IconRow::ImageRemSen_M, "ImageRemSen_M", layout::ImageRemSen_M_Left,
           layout::ImageRemSen_M_Top, layout::UnitIconSize);
 
@@ -214,11 +229,14 @@ void Kor_Main::BuildControls() {
   line->setGeometry(x1, layout::TwipsToPixelsY(layout::Line1_Y, scale_),
                     layout::TwipsToPixelsX(layout::Line1_X2, scale_) - x1, 1);
 
-  label("Label4", layout::Label4, layout::CaptionPoints, true, "< CP >");
-  label("LabelRemSiki", layout::LabelRemSiki, layout::CaptionPoints, false, "指令機");
+  //: The panel of units left: the computer's side.
+  label("Label4", layout::Label4, layout::CaptionPoints, true, QT_TRANSLATE_NOOP("Battle", "< CP >"));
+  //: The panel of units left: the computer's command units.
+  label("LabelRemSiki", layout::LabelRemSiki, layout::CaptionPoints, false, QT_TRANSLATE_NOOP("Battle", "指令機"));
   iconRow(IconRow::ImageRemSiki_E, "ImageRemSiki_E", layout::ImageRemSiki_E_Left,
           layout::ImageRemSiki_E_Top, layout::UnitIconSize);
-  label("LabelRemSen", layout::LabelRemSen, layout::CaptionPoints, false, "攻撃機");
+  //: The panel of units left: the computer's combat units (its attack units).
+  label("LabelRemSen", layout::LabelRemSen, layout::CaptionPoints, false, QT_TRANSLATE_NOOP("Battle", "攻撃機"));
   iconRow(IconRow::ImageRemSen_E, "ImageRemSen_E", layout::ImageRemSen_E_Left,
           layout::ImageRemSen_E_Top, layout::UnitIconSize);
 
@@ -397,13 +415,13 @@ void Kor_Main::ZoomChanged() {
     PictureStrip& strip = PicClipWork_[name == GridName::FG_M ? 0 : 1];
     const std::string_view file = name == GridName::FG_M ? img::PlayerMap : img::CpMap;
     const QImage finer = app_.pictures.Strip(file, scale, QSize(strip.Cols(), strip.Rows()),
-                                             strip.GraphicCell(0).devicePixelRatio());
+                                             PictureLibrary::ShownOf(strip.GraphicCell(0)));
     if (finer.isNull()) continue;
     strip.Load(finer, QString::fromStdString(ProgramFile(app_.gv, file)));
     redraw = true;
   }
   if (const QImage finer = app_.pictures.Strip(img::Sprites, scale, QSize(10, 1),
-                                               PicClipUnit_.GraphicCell(0).devicePixelRatio());
+                                               PictureLibrary::ShownOf(PicClipUnit_.GraphicCell(0)));
       !finer.isNull()) {
     CutSprites(finer);
     redraw = true;
@@ -412,7 +430,7 @@ void Kor_Main::ZoomChanged() {
   const CharacterProfile& character =
       app_.gv.CharacterTable.at(static_cast<std::size_t>(app_.gv.CharacterIndex));
   if (const QImage finer = app_.pictures.Strip(character.PortraitFile, scale, QSize(3, 1),
-                                               PicClipChara_.GraphicCell(0).devicePixelRatio());
+                                               PictureLibrary::ShownOf(PicClipChara_.GraphicCell(0)));
       !finer.isNull()) {
     PicClipChara_.Load(finer, QString::fromStdString(ProgramFile(app_.gv, character.PortraitFile)));
     CharaImg_->SetPicture(PicClipChara_.GraphicCell(portrait_.Face()));
@@ -428,7 +446,24 @@ void Kor_Main::SetCurrentCellColor(GridName grid, Colour colour) { Grid(grid).Se
 // ---------------------------------------------------------------- labels and icons
 
 void Kor_Main::SetCaption(LabelName label, const std::string& caption) {
-  Label(label).setText(QString::fromStdString(caption));
+  Label(label).setProperty(kSourceText, QString::fromStdString(caption));
+  Label(label).setText(ShownText(caption));
+}
+
+void Kor_Main::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) ShowTextsAgain();
+}
+
+void Kor_Main::ShowTextsAgain() {
+  for (QAction* action : menuBar()->actions())
+    action->setText(ShownText(action->property(kSourceText).toString().toStdString()));
+  for (QLabel* label : surface_->findChildren<QLabel*>()) {
+    if (const QVariant source = label->property(kSourceText); source.isValid())
+      label->setText(ShownText(source.toString().toStdString()));
+    else if (const QVariant panel = label->property(kPanelText); panel.isValid())
+      label->setText(QCoreApplication::translate("Battle", panel.toString().toUtf8().constData()));
+  }
 }
 
 void Kor_Main::SetLabelVisible(LabelName label, bool visible) { Label(label).setVisible(visible); }
@@ -443,7 +478,7 @@ void Kor_Main::SetIconVisible(IconRow row, int index, bool visible) {
 // ---------------------------------------------------------------- banner and portrait
 
 void Kor_Main::ShowMessage(const std::string& text) {
-  Label(LabelName::Label_Msg).setText(QString::fromStdString(text));
+  SetCaption(LabelName::Label_Msg, text);
   banner_.Start();
   TimerMsg_.Apply(banner_.Timer());
 }
@@ -525,7 +560,7 @@ void Kor_Main::SetEvent(const std::string& name) { events_.SetEvent(name); }
 
 void Kor_Main::ShowResultBox(const std::string& text) {
   BoxOpen box(*this);
-  app_.dialogs.ShowResult(this, QString::fromStdString(text));
+  app_.dialogs.ShowResult(this, ShownText(text));
 }
 
 void Kor_Main::Surrender_Click() {

@@ -91,6 +91,8 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A new language: every text shown again in it.
+  void changeEvent(QEvent* event) override;
   // On the map that takes input the arrow keys move the cue, Enter, Return
   // and Space click its cell.
   void keyPressEvent(QKeyEvent* event) override;
@@ -110,6 +112,7 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   };
 
   void BuildControls();
+  void ShowTextsAgain();
   void LoadWindowPictures();
   void LoadMapTiles(MapGrid& grid, PictureStrip& strip, std::string_view fileName);
   void SetTiles(MapGrid& grid, const PictureStrip& strip);

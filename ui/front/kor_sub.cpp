@@ -7,6 +7,7 @@
 #include "engine/progression.h"
 #include "engine/vocabulary.h"
 #include "ui/front/front_pictures.h"
+#include "ui/front/language_switch.h"
 #include "ui/front/picture_controls.h"
 #include "ui/front/settings_access.h"
 #include "ui/shell/picture_library.h"
@@ -63,6 +64,15 @@ Kor_Sub::Kor_Sub(AppServices& services) : services_(services) {
   checkSE_ = MakeCheckBox(this, "CheckSE", {540, 475, 13, 13});
   checkBGM_ = MakeCheckBox(this, "CheckBGM", {667, 477, 11, 10});
   lowSpecMode_ = MakeCheckBox(this, "LowSpecMode", {541, 522, 13, 12});
+  // The choice of language, in the switches' panel beside SMOOTH SCROLL.
+  if (services.language) {
+    auto* language = new LanguageSwitch(*services.language, this);
+    QFont font = language->font();
+    font.setPixelSize(12);
+    font.setBold(true);
+    language->setFont(font);
+    language->setGeometry(688, 517, 94, 22);
+  }
   command2_ = MakeButton(this, "Command2", quit, {523, 551, 265, 44});
   command2_->FollowZoom(pictures, pic::TitleQuit);
 
@@ -90,7 +100,8 @@ void Kor_Sub::FitPicturesToScreen() {
 
 void Kor_Sub::ZoomChanged() {
   const QImage finer =
-      services_.pictures.Picture(pic::TitleBack, ScreenScaleFor(*this, QSize(800, 600)), PictureDensity());
+      services_.pictures.Picture(pic::TitleBack, ScreenScaleFor(*this, QSize(800, 600)),
+                                 PictureLibrary::ShownOf(background_.Picture()));
   if (!finer.isNull()) {
     background_.Set(finer);
     update();

@@ -12,12 +12,16 @@ namespace vantrel {
 void FollowsZoom::FollowZoom(PictureLibrary& library, std::string_view file) {
   library_ = &library;
   file_ = std::string(file);
+  // The picture shown was read just now, in the present language.
+  shown_ = {ShownDensity(), library.FileFor(file)};
 }
 
 void FollowsZoom::ZoomChanged() {
   if (!library_) return;
-  const QImage finer = library_->Picture(file_, ScreenScaleOf(Self()), ShownDensity());
-  if (!finer.isNull()) ShowPicture(finer);
+  const QImage finer = library_->Picture(file_, ScreenScaleOf(Self()), shown_);
+  if (finer.isNull()) return;
+  shown_ = PictureLibrary::ShownOf(finer);
+  ShowPicture(finer);
 }
 
 PictureButton::PictureButton(const QPixmap& face, QWidget* parent)

@@ -11,14 +11,14 @@
 #include <string_view>
 
 #include "ui/shell/page_zoom.h"
+#include "ui/shell/picture_library.h"
 #include "ui/shell/single_clicks.h"
 
 namespace vantrel {
 
-class PictureLibrary;
-
-// A control that shows one picture file and, on a zoomed page, reads it
-// again at the density its screen pixels want.
+// A control that shows one picture file and, on a zoomed page or after a
+// change of language, reads it again as its screen pixels and the language
+// want.
 class FollowsZoom : public ZoomAware {
  public:
   void FollowZoom(PictureLibrary& library, std::string_view file);
@@ -34,6 +34,7 @@ class FollowsZoom : public ZoomAware {
 
   PictureLibrary* library_ = nullptr;
   std::string file_;
+  PictureLibrary::Shown shown_;
 };
 
 // A button drawn entirely by its picture, stretched over its rectangle,

@@ -58,7 +58,7 @@ void Kor_OmakeMode::closeEvent(QCloseEvent* event) { HandleWindowClose(services_
 
 void Kor_OmakeMode::ZoomChanged() {
   const QImage finer = services_.pictures.Picture(pic::OmakeBack, ScreenScaleOf(*this),
-                                                  background_.Picture().devicePixelRatio());
+                                                  PictureLibrary::ShownOf(background_.Picture()));
   if (!finer.isNull()) {
     background_.Set(finer);
     update();

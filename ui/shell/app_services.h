@@ -13,6 +13,7 @@ class QWidget;
 
 namespace vantrel {
 
+class GameLanguage;
 class PictureLibrary;
 class ScreenManager;
 
@@ -43,6 +44,9 @@ struct AppServices {
   ScreenManager& screens;
   QString settingsPath;  // the full path of Tarvo.ini
   PictureLibrary& pictures;
+  // The language the game speaks; without one (a tool, a test) the game
+  // speaks its own and the title offers no choice.
+  GameLanguage* language = nullptr;
 };
 
 }  // namespace vantrel

@@ -212,6 +212,12 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 
 void GameWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    // Pictures with words come in the new language: every page, shown or
+    // waiting, takes them now (each page shows its texts again itself).
+    for (QWidget* page : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) NotifyZoomAware(*page);
+    return;
+  }
   if (event->type() == QEvent::WindowStateChange) {
     // The desktop's own fullscreen command, as well as ours: what to go
     // back to is what the window was before.

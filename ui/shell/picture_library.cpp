@@ -1,9 +1,11 @@
 #include "ui/shell/picture_library.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cmath>
 
+#include "engine/match_state.h"
 #include "ui/shell/pictures.h"
 
 namespace vantrel {
@@ -15,8 +17,10 @@ struct PictureLibrary::Pending {
 
 namespace {
 
-// The key for a picture in the tables: its file name as the game reads it.
-QString Key(std::string_view file) { return QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())); }
+QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The mark on every picture the library gives: the file it was read from.
+const QString FileMark = QStringLiteral("vantrel-file");
 
 // How many pixels a cell of `design` logical pixels takes at `scale`, never
 // fewer than it covers on the screen.
@@ -43,45 +47,69 @@ qreal PictureLibrary::DensityFor(qreal screenScale) {
   return screenScale;
 }
 
-QImage PictureLibrary::ReadFile(const QString& key, std::string_view file, int density) {
-  QImage read = LoadPictureFor(QString::fromStdString(programDir_), file, density);
+void PictureLibrary::SetLanguage(const QString& language) { language_ = language; }
+
+QString PictureLibrary::FileFor(std::string_view file) {
+  const QString common = FromUtf8(file);
+  if (language_.isEmpty()) return common;
+  // "\img\Title-Back.bmp" -> "\img\en\Title-Back.bmp"
+  const qsizetype name = common.lastIndexOf(QLatin1Char('\\')) + 1;
+  const QString own = common.left(name) + language_ + QLatin1Char('\\') + common.mid(name);
+  const QString path = QString::fromStdString(ProgramFile(programDir_, own.toStdString()));
+  const auto known = ownRendering_.constFind(path);
+  const bool there = known != ownRendering_.constEnd() ? *known : *ownRendering_.insert(path, QFileInfo::exists(path));
+  return there ? own : common;
+}
+
+PictureLibrary::Shown PictureLibrary::ShownOf(const QImage& picture) {
+  if (picture.isNull()) return {};
+  return {picture.devicePixelRatio(), picture.text(FileMark)};
+}
+
+QImage PictureLibrary::ReadFile(const QString& key, const QString& file, int density) {
+  QImage read = LoadPictureFor(QString::fromStdString(programDir_), file.toStdString(), density);
   if (density == 2 && read.devicePixelRatio() == 1.0) onlyOnce_.insert(key);
   designs_.insert(key, read.deviceIndependentSize());
+  read.setText(FileMark, file);
   return read;
 }
 
-QImage PictureLibrary::Picture(std::string_view file, qreal screenScale, qreal shownDensity) {
-  return Fine(file, screenScale, QSize(1, 1), shownDensity);
+QImage PictureLibrary::Picture(std::string_view file, qreal screenScale, const Shown& shown) {
+  return Fine(file, screenScale, QSize(1, 1), shown);
 }
 
-QImage PictureLibrary::Strip(std::string_view file, qreal screenScale, QSize cells, qreal shownDensity) {
-  return Fine(file, screenScale, cells, shownDensity);
+QImage PictureLibrary::Strip(std::string_view file, qreal screenScale, QSize cells, const Shown& shown) {
+  return Fine(file, screenScale, cells, shown);
 }
 
 QImage PictureLibrary::Fitted(std::string_view file, qreal screenScale, const QImage& shown) {
-  QImage better = Picture(file, screenScale, shown.isNull() ? 0.0 : shown.devicePixelRatio());
+  QImage better = Picture(file, screenScale, ShownOf(shown));
   return better.isNull() ? shown : better;
 }
 
-QImage PictureLibrary::Fine(std::string_view file, qreal screenScale, QSize cells, qreal shownDensity) {
+QImage PictureLibrary::Fine(std::string_view fileAsked, qreal screenScale, QSize cells, const Shown& shown) {
+  const QString file = FileFor(fileAsked);
   // Known by its whole path: a test may point the game at another folder.
-  const QString key = QString::fromStdString(programDir_) + Key(file);
+  const QString key = QString::fromStdString(programDir_) + file;
   const qreal density = DensityFor(screenScale);
   const auto same = [](qreal a, qreal b) { return std::abs(a - b) < 1e-9; };
+  // What is shown is the same file (a picture read in another language is
+  // not, whatever its density).
+  const bool sameFile = shown.file.isEmpty() || shown.file == file;
+  const auto alreadyShown = [&](qreal d) { return sameFile && same(shown.density, d); };
   if (density <= 2.0) {
     // The files. A 1x picture standing in for a missing twice-size one is
     // not read again for the same density either.
-    if (same(shownDensity, density) || (density == 2.0 && same(shownDensity, 1.0) && onlyOnce_.contains(key)))
-      return {};
+    if (alreadyShown(density) || (density == 2.0 && alreadyShown(1.0) && onlyOnce_.contains(key))) return {};
     return ReadFile(key, file, static_cast<int>(density));
   }
 
   // Above twice the designed size: a rendering of the vector source, and
   // until it is ready, the finest picture at hand.
   QImage atHand;
-  if (shownDensity < 2.0 || !designs_.contains(key)) {
+  if (!sameFile || shown.density < 2.0 || !designs_.contains(key)) {
     atHand = ReadFile(key, file, 2);
-    if (atHand.devicePixelRatio() < 2.0 && same(shownDensity, 1.0)) atHand = QImage();  // nothing finer
+    if (atHand.devicePixelRatio() < 2.0 && alreadyShown(1.0)) atHand = QImage();  // nothing finer
   }
   if (!renderer_ || cells.isEmpty()) return atHand;
   const QSizeF design = designs_.value(key);
@@ -90,16 +118,18 @@ QImage PictureLibrary::Fine(std::string_view file, qreal screenScale, QSize cell
   const QSize size(PixelsAt(design.width() / cells.width(), screenScale) * cells.width(),
                    PixelsAt(design.height() / cells.height(), screenScale) * cells.height());
   for (const Rendering& r : renderings_) {
-    if (r.file == key && r.image.size() == size) return same(shownDensity, r.image.devicePixelRatio()) ? QImage() : r.image;
+    if (r.file == key && r.image.size() == size) return alreadyShown(r.image.devicePixelRatio()) ? QImage() : r.image;
   }
-  Ask(key, size, design.width());
+  // A language's own rendering is drawn from that language's sources.
+  Ask(key, file, file == FromUtf8(fileAsked) ? QString() : language_, size, design.width());
   return atHand;
 }
 
-void PictureLibrary::Ask(const QString& file, QSize size, qreal designWidth) {
-  if (asked_.value(file).size == size) return;  // on its way
-  asked_.insert(file, {size, designWidth});
-  queue_.push_back({file, size});
+void PictureLibrary::Ask(const QString& key, const QString& file, const QString& language, QSize size,
+                         qreal designWidth) {
+  if (asked_.value(key).size == size) return;  // on its way
+  asked_.insert(key, {size, designWidth, file, language});
+  queue_.push_back({key, size, language});
   pending_->timer.start(renderDelayMs_);
 }
 
@@ -119,6 +149,7 @@ void PictureLibrary::StartRenderings() {
     std::erase_if(renderings_, [&](const Rendering& r) { return r.file == request.file; });
     QImage rendering = image;
     rendering.setDevicePixelRatio(image.width() / asked.designWidth);
+    rendering.setText(FileMark, asked.file);
     renderings_.push_back({request.file, rendering});
     pending_->announce.start();
   });

@@ -12,6 +12,14 @@
 //    scaled), and `onRendered` asks the page shown to fit its pictures again.
 // Every picture carries its density as its device pixel ratio, so its
 // logical size is always its designed size.
+//
+// Pictures with words come in a rendering per language, img/<language>/
+// beside the common img/ files (and their vector sources in
+// svg/<language>/<group>/ before the common svg/<group>/): in a language
+// other than the game's own, a picture is read from that language's folder
+// where it has one, else from the common one. Each picture is marked with
+// the file it was read from, so that after a change of language a picture
+// shown is no longer the right one even at the same density.
 #pragma once
 
 #include <QHash>
@@ -32,14 +40,23 @@ namespace vantrel {
 class VectorRenderer {
  public:
   struct Request {
-    QString file;  // the picture's file name, as the game reads it ("\img\Title-Back.bmp")
-    QSize size;    // in pixels
+    QString file;      // the picture's file name, as the game reads it ("\img\Title-Back.bmp")
+    QSize size;        // in pixels
+    QString language;  // the language whose vector sources come first; empty for the common ones
   };
   virtual ~VectorRenderer() = default;
   // Starts renderings, on another thread or process; `done` is called on the
   // window thread with each one (a null image when it could not be made).
   virtual void Render(const std::vector<Request>& requests,
                       std::function<void(const Request&, const QImage&)> done) = 0;
+};
+
+// What a control shows now: the picture's density (its device pixel ratio;
+// 0 for none) and the file it was read from (empty when not known: then only
+// the density is compared).
+struct ShownPicture {
+  qreal density = 0;
+  QString file;
 };
 
 class PictureLibrary {
@@ -56,16 +73,30 @@ class PictureLibrary {
   // scale itself above 2.
   static qreal DensityFor(qreal screenScale);
 
+  // The language the pictures are read in: "" for the game's own words,
+  // else a language with renderings of its own in img/<language>/.
+  void SetLanguage(const QString& language);
+  const QString& Language() const { return language_; }
+
+  // The file `file` ("\img\Title-Back.bmp") is read from in the present
+  // language: "\img\<language>\Title-Back.bmp" where that language has
+  // its own rendering, else `file` itself.
+  QString FileFor(std::string_view file);
+
+  using Shown = ShownPicture;
+  // The marks of a picture this library gave.
+  static Shown ShownOf(const QImage& picture);
+
   // The best rendering at hand of `file` for `screenScale`, or a null image
-  // when the one the caller shows now, of density `shownDensity` (its device
-  // pixel ratio; 0 for none), is still the best at hand, so nothing is read
-  // again. A missing or broken file raises AssetError.
-  QImage Picture(std::string_view file, qreal screenScale, qreal shownDensity = 0);
+  // when the one the caller shows now, `shown`, is still the best at hand
+  // (the same file in the present language, at the density wanted), so
+  // nothing is read again. A missing or broken file raises AssetError.
+  QImage Picture(std::string_view file, qreal screenScale, const Shown& shown = {});
 
   // The same for a strip cut into `cells` equal cells (columns × rows): a
   // vector rendering is made a whole number of pixels per cell, at least
   // as fine as asked.
-  QImage Strip(std::string_view file, qreal screenScale, QSize cells, qreal shownDensity = 0);
+  QImage Strip(std::string_view file, qreal screenScale, QSize cells, const Shown& shown = {});
 
   // Picture() for a caller that always wants a picture: `shown` itself
   // when it is still the best at hand.
@@ -83,12 +114,14 @@ class PictureLibrary {
 
  private:
   struct Pending;
-  QImage Fine(std::string_view file, qreal screenScale, QSize cells, qreal shownDensity);
-  QImage ReadFile(const QString& key, std::string_view file, int density);
-  void Ask(const QString& file, QSize size, qreal designWidth);
+  QImage Fine(std::string_view file, qreal screenScale, QSize cells, const Shown& shown);
+  QImage ReadFile(const QString& key, const QString& file, int density);
+  void Ask(const QString& key, const QString& file, const QString& language, QSize size, qreal designWidth);
   void StartRenderings();
 
   const std::string& programDir_;
+  QString language_;
+  QHash<QString, bool> ownRendering_;  // whole path of a language's file -> whether it is there
   std::unique_ptr<VectorRenderer> renderer_;
   // Renderings that arrived, newest last; only those of the present sizes
   // are kept.
@@ -100,6 +133,8 @@ class PictureLibrary {
   struct Asked {
     QSize size;
     qreal designWidth = 0;
+    QString file;      // as read, in its language's folder or not
+    QString language;  // whose vector sources come first
   };
   QHash<QString, Asked> asked_;  // file -> the rendering asked for and not yet arrived
   QSet<QString> onlyOnce_;       // files with no usable twice-size picture

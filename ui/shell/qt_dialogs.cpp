@@ -5,12 +5,13 @@
 #include <QPushButton>
 
 #include "engine/vocabulary.h"
+#include "ui/shell/shown_text.h"
 #include "ui/shell/theme.h"
 
 namespace vantrel {
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Q(std::string_view text) { return ShownText(text); }
 
 }  // namespace
 

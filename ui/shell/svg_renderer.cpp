@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -37,8 +39,17 @@ QString SvgRenderer::DefaultCacheFolder() {
 
 void SvgRenderer::Render(const std::vector<Request>& requests,
                          std::function<void(const Request&, const QImage&)> done) {
-  if (requests.empty()) return;
-  batches_.push_back({requests, std::move(done)});
+  // One run of the renderer per language: each reads its language's
+  // sources first.
+  std::vector<QString> languages;
+  for (const Request& r : requests)
+    if (std::find(languages.begin(), languages.end(), r.language) == languages.end()) languages.push_back(r.language);
+  for (const QString& language : languages) {
+    Batch batch{{}, done};
+    for (const Request& r : requests)
+      if (r.language == language) batch.requests.push_back(r);
+    batches_.push_back(std::move(batch));
+  }
   if (!running_) StartNext();
 }
 
@@ -47,7 +58,13 @@ void SvgRenderer::StartNext() {
   const Batch batch = batches_.front();
   batches_.pop_front();
   QStringList args{QStringLiteral("--cache"), cache_};
-  for (const QString& folder : sources_) args << QStringLiteral("--sources") << folder;
+  // A language's sources (svg/<language>/<group>/, the pictures with words)
+  // before the common ones.
+  const QString language = batch.requests.front().language;
+  for (const QString& folder : sources_) {
+    if (!language.isEmpty()) args << QStringLiteral("--sources") << folder + QLatin1Char('/') + language;
+    args << QStringLiteral("--sources") << folder;
+  }
   for (const Request& r : batch.requests) {
     // The renderer knows a picture by its name in the img folder.
     const QString name = r.file.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);

@@ -22,8 +22,9 @@ namespace vantrel {
 class SvgRenderer final : public VectorRenderer {
  public:
   // `program`: the renderer's executable; `sources`: folders of vector
-  // sources, the first that has a picture wins; `cache`: where renderings
-  // are kept.
+  // sources, the first that has a picture wins (a request in a language
+  // puts each folder's <language>/ subfolder before it); `cache`: where
+  // renderings are kept.
   SvgRenderer(QString program, QStringList sources, QString cache);
   ~SvgRenderer() override;
 

@@ -132,6 +132,27 @@ QMessageBox QPushButton:pressed {
   background-color: #0f182b;
   padding-top: 5px; padding-bottom: 3px;
 }
+QComboBox#Language {
+  color: #f0ead8;
+  background-color: #0f182b;
+  border: 1px solid #b38f4c;
+  border-radius: 2px;
+  padding: 0px 2px 0px 5px;
+}
+QComboBox#Language:hover, QComboBox#Language:focus { color: #ffffff; border-color: #e6c885; }
+QComboBox#Language::drop-down { border: none; width: 16px; }
+QComboBox#Language::down-arrow {
+  width: 0px; height: 0px;
+  border-left: 4px solid transparent; border-right: 4px solid transparent; border-top: 5px solid #e6c885;
+}
+QComboBox#Language QAbstractItemView {
+  color: #f2e6c4;
+  background-color: #152036;
+  border: 1px solid #b38f4c;
+  selection-color: #0f182b;
+  selection-background-color: #e6c885;
+  outline: 0px;
+}
 )");
 }
 

@@ -1,7 +1,7 @@
 // The one look of the game: a command room at night. Navy and slate panels,
 // thin brass frames, white and yellow texts. Everything the toolkit draws
 // for us (the battle screen's menu bar, the message boxes, the title's check
-// boxes, focus) and every picture button's hover and pressed faces is defined
+// boxes and its choice of language, focus) and every picture button's hover and pressed faces is defined
 // here and nowhere else.
 #pragma once
 
