@@ -71,6 +71,7 @@ QImage PictureLibrary::ReadFile(const QString& key, const QString& file, int den
   if (density == 2 && read.devicePixelRatio() == 1.0) onlyOnce_.insert(key);
   designs_.insert(key, read.deviceIndependentSize());
   read.setText(FileMark, file);
+  if (onRead) onRead(file);
   return read;
 }
 

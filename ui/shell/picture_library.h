@@ -104,6 +104,9 @@ class PictureLibrary {
 
   // Called on the window thread when a rendering asked for has arrived.
   std::function<void()> onRendered;
+  // Told of every file read, as read ("\img\en\Title-Back.bmp"): the
+  // tests' way to see which rendering each page took.
+  std::function<void(const QString& file)> onRead;
 
   // Another renderer from now on (a test's).
   void SetRenderer(std::unique_ptr<VectorRenderer> renderer) { renderer_ = std::move(renderer); }

@@ -176,13 +176,19 @@ void ZoomMenuBar(QMenuBar& bar, qreal zoom, int designHeight) {
     return;
   }
   // The style sheet's paddings and frame, scaled; the font is scaled with
-  // the page's other texts.
+  // the page's other texts. Rounding may leave the commands a pixel taller
+  // than the bar, which would hide them all behind its overflow button: the
+  // padding above and below gives way first.
   const auto px = [zoom](int design) { return std::max(1, qRound(design * zoom)); };
-  bar.setStyleSheet(QStringLiteral("QMenuBar { border-bottom-width: %1px; } QMenuBar::item { padding: %2px %3px; }")
-                        .arg(px(1))
-                        .arg(px(2))
-                        .arg(px(6)));
-  bar.setFixedHeight(qRound(designHeight * zoom));
+  const int height = qRound(designHeight * zoom);
+  for (int vertical = px(2);; --vertical) {
+    bar.setStyleSheet(QStringLiteral("QMenuBar { border-bottom-width: %1px; } QMenuBar::item { padding: %2px %3px; }")
+                          .arg(px(1))
+                          .arg(vertical)
+                          .arg(px(6)));
+    if (vertical == 0 || bar.sizeHint().height() <= height) break;
+  }
+  bar.setFixedHeight(height);
 }
 
 void ArrangeMessageBox(QMessageBox& box) {
