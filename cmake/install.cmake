@@ -1,11 +1,14 @@
 # Installing, laid out as Debian lays out its games, under any prefix:
 #   games/vantrel                     the command (a launcher that finds the
 #                                     program relative to itself)
-#   lib/games/vantrel/vantrel         the program, with img/, snd/ and svg/
-#                                     beside it as links to the data folder,
+#   lib/games/vantrel/vantrel         the program, with img/, snd/, svg/ and
+#                                     translations/ beside it as links to the
+#                                     data folder,
 #   lib/games/vantrel/vantrel-render  and its renderer for zooms above two
-#   share/games/vantrel/{img,snd,svg} the pictures, sounds and the pictures'
-#                                     vector sources
+#   share/games/vantrel/{img,snd,svg} the pictures (each language's own in
+#                                     img/<language>/, svg/<language>/),
+#                                     sounds and the pictures' vector sources
+#   share/games/vantrel/translations  the game's translations, vantrel_<language>.qm
 #   share/applications, share/metainfo, share/icons/hicolor/<size>/apps
 #   share/man/man6/vantrel.6.gz, share/doc/vantrel/{copyright,changelog.gz}
 # The installed tree is never written to: the settings then live in the
@@ -25,6 +28,8 @@ set(VANTREL_HOMEPAGE "https://vantrel.example" CACHE STRING
 option(VANTREL_INSTALL_LINTIAN_OVERRIDES "Install the notes for lintian (Debian packages only)" OFF)
 
 install(TARGETS vantrel vantrel-render RUNTIME DESTINATION ${VANTREL_INSTALL_PROGRAM_DIR} COMPONENT program)
+# The translations, the same on every architecture, with the data.
+install(FILES ${VANTREL_QM_FILES} DESTINATION ${VANTREL_INSTALL_DATA_DIR}/translations COMPONENT data)
 if(VANTREL_BUILD_ASSETS)
   # The folders as a whole: whatever the asset rules render lands in them.
   install(DIRECTORY ${VANTREL_RUNTIME_DIR}/img ${VANTREL_RUNTIME_DIR}/snd ${VANTREL_RUNTIME_DIR}/svg
@@ -36,12 +41,13 @@ if(VANTREL_BUILD_ASSETS)
   endforeach()
 endif()
 
-# The program looks for img/, snd/ and svg/ beside itself: relative links to the
-# data folder keep the prefix movable (and are what Debian wants inside /usr).
+# The program looks for img/, snd/, svg/ and translations/ beside itself:
+# relative links to the data folder keep the prefix movable (and are what
+# Debian wants inside /usr).
 if(NOT VANTREL_INSTALL_DATA_DIR STREQUAL VANTREL_INSTALL_PROGRAM_DIR)
   file(RELATIVE_PATH data_from_program /${VANTREL_INSTALL_PROGRAM_DIR} /${VANTREL_INSTALL_DATA_DIR})
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
-  foreach(folder img snd svg)
+  foreach(folder img snd svg translations)
     file(REMOVE ${CMAKE_BINARY_DIR}/install-links/${folder})
     file(CREATE_LINK ${data_from_program}/${folder} ${CMAKE_BINARY_DIR}/install-links/${folder} SYMBOLIC)
     install(FILES ${CMAKE_BINARY_DIR}/install-links/${folder} DESTINATION ${VANTREL_INSTALL_PROGRAM_DIR}

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of every screen of the game, as a player sees them, into
 # docs/screens/ (shown by docs/screens.md): the real windows with the real
-# pictures on a private X display, without a window manager, silent.
+# pictures on a private X display, without a window manager, silent; once in
+# Japanese, the game as made, into docs/screens/, and once on an English
+# desktop into docs/screens/en/.
 #   tools/screenshots.sh [build-dir=build/dev] [output=docs/screens]
 # At another density: QT_SCALE_FACTOR=2 SCREENSHOT_SCREEN=1920x1400x24 tools/screenshots.sh build/dev /tmp/x
 set -euo pipefail
@@ -23,6 +25,11 @@ e2e_runtime_dir "$E2E_WORK/run"
 e2e_home "$E2E_WORK/home"
 e2e_silent
 
-mkdir -p "$out"
-rm -f "$out"/*.png
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$tool" "$build/bin" "$out"
+for language in ja en; do
+  folder=$out
+  [ "$language" = ja ] || folder=$out/$language
+  mkdir -p "$folder"
+  rm -f "$folder"/*.png
+  env -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES QT_QPA_PLATFORM=xcb LANGUAGE=$language LANG=C.UTF-8 \
+    "$tool" "$build/bin" "$folder"
+done

@@ -14,17 +14,20 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 # Laid out as Debian's games: the command, the program and its renderer
-# with img/, snd/ and svg/ beside them (links into the data folder), the
-# data, the desktop files, the manual page and the licence.
+# with img/, snd/, svg/ and translations/ beside them (links into the data
+# folder), the data (each language's pictures in img/<language>/), the
+# desktop files, the manual page and the licence.
 for f in games/vantrel lib/games/vantrel/vantrel lib/games/vantrel/vantrel-render \
          share/games/vantrel/img/Stage1-FG_M.bmp share/games/vantrel/svg/ui/manifest.txt \
          "share/games/vantrel/img/×▲爆発[指]爆発[戦].bmp" share/games/vantrel/snd/MainBGM.wav \
          "share/games/vantrel/snd/ハズレ.WAV" lib/games/vantrel/img/Stage1-FG_M.bmp lib/games/vantrel/snd/MainBGM.wav \
          share/applications/org.vantrel.Vantrel.desktop share/metainfo/org.vantrel.Vantrel.metainfo.xml \
-         share/man/man6/vantrel.6.gz share/doc/vantrel/copyright share/doc/vantrel/changelog.gz; do
+         share/man/man6/vantrel.6.gz share/doc/vantrel/copyright share/doc/vantrel/changelog.gz \
+         share/games/vantrel/translations/vantrel_en.qm lib/games/vantrel/translations/vantrel_en.qm \
+         share/games/vantrel/img/en/Title-Back.bmp share/games/vantrel/svg/en/ui/manifest.txt; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
-for folder in img snd svg; do
+for folder in img snd svg translations; do
   link=$prefix/lib/games/vantrel/$folder
   [ -L "$link" ] || fail "$folder beside the program is not a link"
   case $(readlink "$link") in /*) fail "$folder beside the program is an absolute link: the prefix could not move" ;; esac

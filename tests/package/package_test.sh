@@ -80,6 +80,11 @@ misplaced=$(contents "$data" | grep -vE '^/usr/share/(games/vantrel|doc/vantrel-
 misplaced=$(contents "$deb" | grep -E '^/usr/share/games/' || true)
 [ -z "$misplaced" ] || fail "vantrel holds files of the data folder: $(head -3 <<<"$misplaced")"
 contents "$data" | grep -q '^/usr/share/games/vantrel/img/' || fail "vantrel-data holds no pictures"
+# The translations and each language's pictures are data, beside the rest.
+for f in /usr/share/games/vantrel/translations/vantrel_en.qm /usr/share/games/vantrel/img/en/Title-Back.bmp \
+         /usr/share/games/vantrel/svg/en/ui/title-back.svg; do
+  contents "$data" | grep -qxF "$f" || fail "vantrel-data does not hold $f"
+done
 
 # --- install -------------------------------------------------------------------
 listing() { find /usr -xdev \( -type f -o -type l \) 2>/dev/null | LC_ALL=C sort; }
@@ -109,6 +114,9 @@ done
 # The program finds its pictures and sounds beside itself.
 [ "$(readlink -f /usr/lib/games/vantrel/img)" = /usr/share/games/vantrel/img ] || fail "img/ beside the program does not lead to the data folder"
 [ "$(readlink -f /usr/lib/games/vantrel/snd)" = /usr/share/games/vantrel/snd ] || fail "snd/ beside the program does not lead to the data folder"
+[ "$(readlink -f /usr/lib/games/vantrel/translations)" = /usr/share/games/vantrel/translations ] ||
+  fail "translations/ beside the program does not lead to the data folder"
+[ -f /usr/lib/games/vantrel/translations/vantrel_en.qm ] || fail "the English translation is not found beside the program"
 appstreamcli validate --no-net /usr/share/metainfo/org.vantrel.Vantrel.metainfo.xml >"$work/appstream.log" 2>&1 ||
   fail "the installed metainfo does not validate: $(cat "$work/appstream.log")"
 desktop-file-validate /usr/share/applications/org.vantrel.Vantrel.desktop || fail "the installed desktop entry does not validate"

@@ -2,12 +2,14 @@
 // player sees them: the real windows with the real pictures and the game's
 // theme, driven by simulated mouse moves and clicks, captured from the
 // display (so message boxes are in the picture too). Silent: no sound
-// server is touched. Run it through tools/screenshots.sh, which gives it a
-// private X display.
+// server is touched. It speaks the desktop's language (LANGUAGE): run it
+// through tools/screenshots.sh, which gives it a private X display and runs
+// it once in Japanese and once in English.
 //   vantrel_screens PROGRAM_DIR OUTPUT_DIR
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,6 +27,7 @@
 #include "engine/vocabulary.h"
 #include "ui/battle/kor_main.h"
 #include "ui/battle/map_grid.h"
+#include "ui/front/game_language.h"
 #include "ui/front/title_switches.h"
 #include "ui/gallery/bonus_pages.h"
 #include "ui/shell/app_services.h"
@@ -100,9 +103,11 @@ struct Game {
         pictures(gv.AppPath, std::make_unique<SvgRenderer>(programDir + "/vantrel-render",
                                                            QStringList{programDir + "/svg"},
                                                            SvgRenderer::DefaultCacheFolder())),
-        services{gv, sound, switches, random, dialogs, exit, screens, QString(), pictures},
+        language(programDir + "/translations", QString(), pictures),
+        services{gv, sound, switches, random, dialogs, exit, screens, QString(), pictures, &language},
         screens(gv, [this](ScreenId id) { return factory.Create(id); }) {
     FillStartUpState(gv, programDir.toStdString());
+    language.Start();
     factory.Attach(services);
     pictures.onRendered = [this] { screens.TopLevel().RefitPage(); };
   }
@@ -114,6 +119,7 @@ struct Game {
   TitleSwitches switches;
   GameWindowFactory factory;
   PictureLibrary pictures;
+  GameLanguage language;  // no settings file: the desktop's language
   AppServices services;
   ScreenManager screens;
 };
@@ -220,6 +226,12 @@ int Run(const QString& programDir) {
   galleryButton->show();  // as it is once all three characters are cleared
   QTest::mouseMove(Child(game, ScreenId::Kor_Sub, "Command6"));
   Shoot(title, "title-gallery-hover");
+  // The choice of language, its list open.
+  auto* languages = Child<QComboBox>(game, ScreenId::Kor_Sub, "Language");
+  languages->showPopup();
+  QTest::qWait(200);
+  Shoot(title, "title-language");
+  languages->hidePopup();
 
   Click(Child(game, ScreenId::Kor_Sub, "Command4"));
   Battle(game);

@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 #include "ui/front/game_language.h"
+#include "ui/shell/theme.h"
 
 namespace vantrel {
 
@@ -31,6 +34,14 @@ void LanguageSwitch::ShowChoice() {
   //: What the title's choice of language is, shown when the mouse rests on it.
   setToolTip(QCoreApplication::translate("Title", "言語"));
   setAccessibleName(toolTip());
+}
+
+void LanguageSwitch::paintEvent(QPaintEvent* event) {
+  QComboBox::paintEvent(event);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  QPainter painter(this);
+  theme::DrawChoiceArrow(painter, style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this));
 }
 
 void LanguageSwitch::changeEvent(QEvent* event) {

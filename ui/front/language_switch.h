@@ -20,6 +20,7 @@ class LanguageSwitch final : public QComboBox {
   // The wheel scrolls nothing here: a language is chosen, never turned to.
   void wheelEvent(QWheelEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // The items' texts and the choice shown, in the present language.

@@ -141,10 +141,6 @@ QComboBox#Language {
 }
 QComboBox#Language:hover, QComboBox#Language:focus { color: #ffffff; border-color: #e6c885; }
 QComboBox#Language::drop-down { border: none; width: 16px; }
-QComboBox#Language::down-arrow {
-  width: 0px; height: 0px;
-  border-left: 4px solid transparent; border-right: 4px solid transparent; border-top: 5px solid #e6c885;
-}
 QComboBox#Language QAbstractItemView {
   color: #f2e6c4;
   background-color: #152036;
@@ -200,6 +196,20 @@ void ArrangeMessageBox(QMessageBox& box) {
   }
   if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
     text->setAlignment(Qt::AlignCenter);
+}
+
+void DrawChoiceArrow(QPainter& painter, const QRect& area) {
+  const qreal w = std::max(4.0, area.height() * 0.36), h = w * 0.6;
+  const QPointF c = QRectF(area).center();
+  QPainterPath arrow;
+  arrow.moveTo(c.x() - w / 2, c.y() - h / 2);
+  arrow.lineTo(c.x() + w / 2, c.y() - h / 2);
+  arrow.lineTo(c.x(), c.y() + h / 2);
+  arrow.closeSubpath();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.fillPath(arrow, BrassLight);
+  painter.restore();
 }
 
 QImage HoverFace(const QImage& face) {

@@ -14,6 +14,8 @@
 class QApplication;
 class QMenuBar;
 class QMessageBox;
+class QPainter;
+class QRect;
 
 namespace vantrel::theme {
 
@@ -47,6 +49,10 @@ void ArrangeMessageBox(QMessageBox& box);
 // A picture button's faces, made from its own picture: brighter under the
 // mouse, darker and one pixel down and right while held down.
 QImage HoverFace(const QImage& face);
+
+// The arrow of a list to choose from (the title's choice of language),
+// pointing down, in brass, centred in `area`.
+void DrawChoiceArrow(QPainter& painter, const QRect& area);
 QImage PressedFace(const QImage& face);
 
 }  // namespace vantrel::theme
