@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QAbstractItemView>
 
 #include <functional>
 #include <memory>
@@ -334,6 +336,36 @@ TEST_F(LanguageSwitch, EveryPageShowsTheNewLanguageAtOnce) {
   EXPECT_EQ(ReadNames(), (std::set<QString>{"\\img\\CG1A.bmp", "\\img\\Title-Back.bmp", "\\img\\Title-Chara0.bmp",
                                             "\\img\\Title-Chara1.bmp", "\\img\\Title-Chara2.bmp",
                                             "\\img\\Title-Quit.bmp"}));
+}
+
+TEST_F(LanguageSwitch, TheKeyboardReachesTheChoiceAndMovesOnWithoutChangingIt) {
+  StartGame();
+  QComboBox& box = Switch();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&TopLevel()));
+  Button(S::Kor_Sub, "LowSpecMode")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &box) << "Tab from SMOOTH SCROLL comes to the choice";
+  // The arrows move on as on every other control of the title, the wheel
+  // turns nothing: only a choice in the list changes the language.
+  QTest::keyClick(&box, Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), Button(S::Kor_Sub, "Command2"));
+  box.setFocus();
+  QTest::keyClick(&box, Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), Button(S::Kor_Sub, "LowSpecMode"));
+  QWheelEvent wheel(QPointF(5, 5), box.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&box, &wheel);
+  EXPECT_EQ(box.currentIndex(), 0);
+  EXPECT_EQ(language->Current(), "ja");
+  // Return opens the list; Down and Return there choose English.
+  box.setFocus();
+  QTest::keyClick(&box, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return box.view()->isVisible(); }, 2000)) << "the list is open";
+  QTest::keyClick(box.view(), Qt::Key_Down);
+  QTest::keyClick(box.view(), Qt::Key_Down);
+  QTest::keyClick(box.view(), Qt::Key_Return);
+  EXPECT_EQ(language->Current(), "en");
+  EXPECT_EQ(box.currentText(), "English");
 }
 
 class LanguageSwitchOnAnEnglishDesktop : public LanguageSwitch {

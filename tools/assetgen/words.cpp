@@ -12,7 +12,7 @@
 namespace assetgen {
 namespace {
 
-[[noreturn]] void fail(const std::filesystem::path& file, int line, const std::string& what) {
+[[noreturn]] void tableFail(const std::filesystem::path& file, int line, const std::string& what) {
   throw std::runtime_error(file.string() + ":" + std::to_string(line) + ": " + what);
 }
 
@@ -239,22 +239,22 @@ WordTable parseWordTable(const std::string& text, const std::filesystem::path& f
     const std::string line = trim(raw);
     if (line.empty() || line[0] == '#') continue;
     if (line.front() == '[') {
-      if (line.back() != ']' || line.size() < 3) fail(file, lineNo, "expected '[<group>/<source.svg>]'");
+      if (line.back() != ']' || line.size() < 3) tableFail(file, lineNo, "expected '[<group>/<source.svg>]'");
       heading = trim(line.substr(1, line.size() - 2));
       if (!endsWithSvg(heading) || heading.find('/') == std::string::npos)
-        fail(file, lineNo, "'" + heading + "' is not a picture source '<group>/<source.svg>'");
+        tableFail(file, lineNo, "'" + heading + "' is not a picture source '<group>/<source.svg>'");
       table.sources[heading];
       continue;
     }
     const std::vector<std::string> fields = split(line, '|');
     if (fields.size() < 2 || fields.size() > 3)
-      fail(file, lineNo, "expected '<text> | <translation> [| <attribute>=<value>; ...]'");
-    if (heading.empty()) fail(file, lineNo, "a translation before the first '[<group>/<source.svg>]'");
+      tableFail(file, lineNo, "expected '<text> | <translation> [| <attribute>=<value>; ...]'");
+    if (heading.empty()) tableFail(file, lineNo, "a translation before the first '[<group>/<source.svg>]'");
     WordEntry e;
     e.line = lineNo;
     e.source = trim(fields[0]);
     e.translation = trim(fields[1]);
-    if (e.source.empty()) fail(file, lineNo, "no text to translate");
+    if (e.source.empty()) tableFail(file, lineNo, "no text to translate");
     if (fields.size() == 3) {
       for (const std::string& part : split(fields[2], ';')) {
         const std::string setting = trim(part);
@@ -262,12 +262,12 @@ WordTable parseWordTable(const std::string& text, const std::filesystem::path& f
         const std::size_t eq = setting.find('=');
         const std::string name = eq == std::string::npos ? std::string() : trim(setting.substr(0, eq));
         if (name.empty() || !std::all_of(name.begin(), name.end(), isNameChar))
-          fail(file, lineNo, "'" + setting + "' is not '<attribute>=<value>'");
+          tableFail(file, lineNo, "'" + setting + "' is not '<attribute>=<value>'");
         e.attributes.emplace_back(name, trim(setting.substr(eq + 1)));
       }
     }
     if (!seen.emplace(heading, e.source).second)
-      fail(file, lineNo, "'" + e.source + "' is translated twice for " + heading);
+      tableFail(file, lineNo, "'" + e.source + "' is translated twice for " + heading);
     table.sources[heading].push_back(std::move(e));
   }
   return table;
