@@ -24,6 +24,11 @@ E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_WORK="" E2E_REMOVE=no E2E_CLEANUP=() E2E_XVFB="" E2E_WM="" E2E_WESTON="" E2E_WAYLAND="" E2E_WHY="" E2E_STATUS="" E2E_AUDIO=no
 game=${game:-}
 
+# The game as it was made, in Japanese, whatever languages the desktop that
+# runs the tests prefers; a script that wants another language asks for it.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 # The folders the program reads beside itself (the translations too: a
 # desktop in another language gets the game in it).
 E2E_DATA_FOLDERS=(img snd translations)
