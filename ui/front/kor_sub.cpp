@@ -64,10 +64,12 @@ Kor_Sub::Kor_Sub(AppServices& services) : services_(services) {
   checkSE_ = MakeCheckBox(this, "CheckSE", {540, 475, 13, 13});
   checkBGM_ = MakeCheckBox(this, "CheckBGM", {667, 477, 11, 10});
   lowSpecMode_ = MakeCheckBox(this, "LowSpecMode", {541, 522, 13, 12});
-  // The choice of language, in the switches' panel beside SMOOTH SCROLL.
+  // The choice of language, in the switches' panel beside SMOOTH SCROLL,
+  // in the letters of the labels drawn there.
   if (services.language) {
     auto* language = new LanguageSwitch(*services.language, this);
     QFont font = language->font();
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic")});
     font.setPixelSize(12);
     font.setBold(true);
     language->setFont(font);
