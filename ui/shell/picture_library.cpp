@@ -20,6 +20,10 @@ QString Key(std::string_view file) { return QString::fromUtf8(file.data(), stati
 
 // How many pixels a cell of `design` logical pixels takes at `scale`, never
 // fewer than it covers on the screen.
+// How much of the renderings the library keeps (a page C picture at zoom 3
+// on a 2× screen alone is 160 MB).
+constexpr qsizetype kKeptRenderingBytes = qsizetype(192) << 20;
+
 int PixelsAt(qreal design, qreal scale) { return static_cast<int>(std::ceil(design * scale - 1e-6)); }
 
 }  // namespace
@@ -89,8 +93,13 @@ QImage PictureLibrary::Fine(std::string_view file, qreal screenScale, QSize cell
   // pixels per cell.
   const QSize size(PixelsAt(design.width() / cells.width(), screenScale) * cells.width(),
                    PixelsAt(design.height() / cells.height(), screenScale) * cells.height());
-  for (const Rendering& r : renderings_) {
-    if (r.file == key && r.image.size() == size) return same(shownDensity, r.image.devicePixelRatio()) ? QImage() : r.image;
+  for (auto r = renderings_.begin(); r != renderings_.end(); ++r) {
+    if (r->file != key || r->image.size() != size) continue;
+    // Kept longest: the renderings used last.
+    Rendering used = std::move(*r);
+    renderings_.erase(r);
+    renderings_.push_back(used);
+    return same(shownDensity, used.image.devicePixelRatio()) ? QImage() : used.image;
   }
   Ask(key, size, design.width());
   return atHand;
@@ -120,6 +129,14 @@ void PictureLibrary::StartRenderings() {
     QImage rendering = image;
     rendering.setDevicePixelRatio(image.width() / asked.designWidth);
     renderings_.push_back({request.file, rendering});
+    // The pages shown hold their own copies; beyond that, only so much is
+    // kept for going back to a page.
+    qsizetype bytes = 0;
+    for (const Rendering& r : renderings_) bytes += r.image.sizeInBytes();
+    while (bytes > kKeptRenderingBytes && renderings_.size() > 1) {
+      bytes -= renderings_.front().image.sizeInBytes();
+      renderings_.pop_front();
+    }
     pending_->announce.start();
   });
 }
