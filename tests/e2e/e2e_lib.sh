@@ -115,6 +115,7 @@ e2e_start_x() {  # [screen = 1280x1024x24]
       [ "$attempt" = 1 ] || sleep 0.3  # a server that could not listen is gone by now
       # "server already running": another X server holds that display's socket.
       if e2e_x_up && ! grep -q "already running" "$log"; then
+        [ "${E2E_WITH_WM:-}" = openbox ] && e2e_start_wm
         return 0
       fi
     fi
@@ -129,18 +130,24 @@ e2e_stop_x() { e2e_stop "$E2E_XVFB"; E2E_XVFB=""; }
 
 # openbox on our display, up once it has claimed the screen (the
 # supporting-WM-check property). Its own files go to the work folder.
+# E2E_WITH_WM=openbox in the environment starts it with every X server, so
+# that a test written for a bare display can be tried under it.
 e2e_start_wm() {
   local home=$E2E_WORK/openbox
+  if [ -n "$E2E_WM" ] && kill -0 "$E2E_WM" 2>/dev/null && e2e_wm_up; then return 0; fi
+  e2e_stop "$E2E_WM"
   mkdir -p "$home" && chmod 700 "$home"
   HOME=$home XDG_RUNTIME_DIR=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
     openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
   E2E_WM=$!
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    e2e_wm_up && return 0
     sleep 0.1
   done
   e2e_die "openbox did not start: $(tail -3 "$E2E_WORK/openbox.log")"
 }
+
+e2e_wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # A headless Wayland compositor (weston) of our own, its socket E2E_WAYLAND
 # in XDG_RUNTIME_DIR (set it first, e2e_runtime_dir); WAYLAND_DISPLAY is left
