@@ -190,7 +190,7 @@ e2e_program_dir() {  # [--each] bin dir
 # A home of its own: the settings the game keeps in the user's folder land
 # there, never in the real one.
 e2e_home() {  # dir
-  export HOME=$1 XDG_CONFIG_HOME=$1/.config
+  export HOME=$1 XDG_CONFIG_HOME=$1/.config XDG_CACHE_HOME=$1/.cache
   mkdir -p "$HOME"
 }
 
