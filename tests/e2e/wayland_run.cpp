@@ -2,10 +2,11 @@
 // inside: the real pages over the rendered pictures beside this program,
 // the real message boxes answered by clicks, no sound. On the title, the
 // window's fullscreen toggle (F11's) makes it fullscreen, the compositor's
-// output's size, and the toggle again gives back its size; then it goes title → battle → (surrender) → continue
-// → title and quits, asking the quit question once on the way (answered
-// いいえ). The protocol log (WAYLAND_DEBUG=client) and the page probe's lines
-// (VANTREL_PAGE_PROBE) are read by wayland.sh.
+// output's size, and the toggle again gives back its size; then it goes
+// title → battle → (surrender) → continue → title and quits, asking the quit
+// question once on the way (answered いいえ). The protocol log
+// (WAYLAND_DEBUG=client) and the page probe's lines (VANTREL_PAGE_PROBE) are
+// read by wayland.sh.
 //
 // Exit status 0 when every screen came up in turn.
 #include <QAbstractButton>
