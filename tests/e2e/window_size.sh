@@ -122,9 +122,10 @@ menu_checks=0
 # The battle page's maps: design x y of a map's top-left corner.
 mapE_x=12 mapE_y=11 mapM_x=12 mapM_y=318
 cell_click() { click $(($1 + 1 + $3 * 30 + 15)) $(($2 + 1 + $4 * 30 + 15)); }  # map x y, col row
-shot() { import -window root "$work/$1.png"; }
+# Screenshots compared cell by cell: BMP, the quickest to write and read.
+shot() { import -window root "$work/$1.bmp"; }
 cells() {  # before after map-x map-y: the cells whose pictures differ
-  "$probe" cells "$work/$1.png" "$work/$2.png" $((CX + $(e2e_px "$3"))) $((CY + $(e2e_px "$4"))) "$E2E_SCALE"
+  "$probe" cells "$work/$1.bmp" "$work/$2.bmp" $((CX + $(e2e_px "$3"))) $((CY + $(e2e_px "$4"))) "$E2E_SCALE"
 }
 result_box() { xdotool search --onlyvisible --name '^戦闘結果$' 2>/dev/null | tail -1 || true; }
 
@@ -182,7 +183,7 @@ match() {
   [ -n "$box" ] || fail "no result box after $fired shots"
   [ "$fired" -ge 4 ] || fail "only $fired shots were taken"
   sleep 0.3
-  shot result
+  import -window root "$work/result.png"
   echo "the match ended after $fired shots by clicks at zoom $PAGE_ZOOM, in $((SECONDS - start)) s of firing"
   xdotool windowfocus "$box" 2>/dev/null || true
   xdotool key Return
