@@ -3,13 +3,14 @@
 # (exit 77, skipped, when one is missing), a work folder, an X server of its
 # own on a free display, openbox when asked, a program folder of its own, a
 # home of its own, the private sound server or none, waiting for a window,
-# and clean-up on exit. Sourced, never run:
+# where the game shows its pages and clicks on them at any size, and
+# clean-up on exit. Sourced, never run:
 #
 #   source "$(dirname "$0")/e2e_lib.sh"
 #   e2e_need Xvfb xdotool                  # or exit 77
 #   e2e_setup "$work"                      # a fresh work folder; clean-up on exit
 #   e2e_start_x                            # DISPLAY of our own (-noreset)
-#   e2e_program_dir "$bin" "$work/game"    # the program, img/ and snd/
+#   e2e_program_dir "$bin" "$work/game"    # the program, its renderer, img/ snd/ svg/
 #   e2e_home "$work/home"
 #   e2e_probe_pages "$work/game.log"       # the game reports where it shows its pages
 #   "$work/game/vantrel" >"$work/game.log" 2>&1 & game=$!
@@ -305,8 +306,9 @@ e2e_game_window() {
   return 1
 }
 
-# A window's client area on the screen, in screen pixels: WX WY WW WH. xwininfo places the client inside a frame;
-# xdotool's geometry does not allow for the frame the same way.
+# A window's client area on the screen, in screen pixels: WX WY WW WH.
+# xwininfo places the client inside a frame; xdotool's geometry does not
+# allow for the frame the same way.
 e2e_measure() {  # window
   local info
   info=$(xwininfo -id "$1" 2>/dev/null) || return 1
@@ -326,17 +328,17 @@ e2e_measure() {  # window
 # MENU_Y (the middle of its menu bar). Status 1, the reason in E2E_WHY,
 # when it does not come or the game ends first.
 e2e_page() {  # name [tenths [after]]
-  local page_top client
+  local page_top
   for _ in $(seq "${2:-100}"); do
     if [ -n "${game:-}" ] && ! e2e_alive; then
       E2E_WHY="the game ended before it showed $1"; return 1
     fi
     if e2e_last_page "${3:-0}" && [ "$PAGE" = "$1" ] && e2e_game_window && e2e_measure "$E2E_WID"; then
-      read -r E2E_SCALE CX CY page_top client < <(awk -v z="$PAGE_ZOOM" -v d="${E2E_DENSITY:-1}" \
+      read -r E2E_SCALE CX CY page_top < <(awk -v z="$PAGE_ZOOM" -v d="${E2E_DENSITY:-1}" \
         -v wx="$WX" -v wy="$WY" -v x="$PAGE_X" -v y="$PAGE_Y" -v h="$PAGE_H" -v main="$([ "$1" = Kor_Main ] && echo 1)" \
         'function r(v) { return int(v + 0.5) }
          BEGIN { c = main ? r(602 * z) : h
-                 printf "%s %d %d %d %d\n", z * d, wx + r(x * d), wy + r((y + h - c) * d), wy + r(y * d), c }')
+                 printf "%s %d %d %d\n", z * d, wx + r(x * d), wy + r((y + h - c) * d), wy + r(y * d) }')
       MENU_Y=$(( (page_top + CY) / 2 ))
       return 0
     fi
