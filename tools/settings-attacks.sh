@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Attacks on the settings file through the real program under Xvfb, as
 # recorded in docs/reliability.md. Needs root (files of other owners, a
-# player who is not root), Xvfb, xdotool and setpriv.
+# player who is not root), Xvfb, xdotool, x11-utils and setpriv.
 #   settings-attacks.sh [bin dir] [kill runs]
 set -euo pipefail
+# The page helpers only: where the game shows its title, and clicks on it.
+source "$(dirname "$0")/../tests/e2e/e2e_lib.sh"
 bin=$(readlink -f "${1:-build/dev/bin}") runs=${2:-200}
 [ "$(id -u)" = 0 ] || { echo "run as root"; exit 77; }
 work=$(mktemp -d /tmp/vantrel-attacks.XXXXXX)
@@ -23,17 +25,15 @@ program() {  # folder
 start() {  # folder [user]
   local as=()
   [ -n "${2:-}" ] && as=(setpriv --reuid="$2" --regid="$2" --clear-groups)
-  HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "${as[@]}" "$1/vantrel" >>"$work/game.log" 2>&1 &
+  local before
+  e2e_probe_pages "$work/game.log"
+  before=$(e2e_page_count)
+  HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache VANTREL_PAGE_PROBE=1 \
+    "${as[@]}" "$1/vantrel" >>"$work/game.log" 2>&1 &
   game=$!
-  id=""
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | tail -1 || true)
-    [ -n "$id" ] && break; sleep 0.05
-  done
-  [ -n "$id" ] || { echo "no title window: $(tail -3 "$work/game.log")"; exit 1; }
-  eval "$(xdotool getwindowgeometry --shell "$id")"
+  e2e_page Kor_Sub 200 "$before" || { echo "no title: $E2E_WHY: $(tail -3 "$work/game.log")"; exit 1; }
 }
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.2; }
+click() { e2e_click "$1" "$2"; sleep 0.2; }
 quit() { click 655 573; wait $game || true; game=""; }   # ゲーム終了
 owner() { stat -c '%u %a' "$1"; }
 mkdir -p "$work/home/.config"; chmod -R 777 "$work/home"
@@ -57,7 +57,8 @@ echo "== 3. $runs kills (SIGKILL) during bursts of check-box clicks"
 program "$work/p3"; left=0
 for i in $(seq "$runs"); do
   start "$work/p3"
-  xdotool mousemove $((X + 546)) $((Y + 481)) click --repeat 30 --delay 8 1 &
+  e2e_move 546 481
+  xdotool click --repeat 30 --delay 8 1 &
   clicker=$!
   sleep "0.$((RANDOM % 25))"
   kill -9 $game 2>/dev/null || true; wait $game 2>/dev/null || true; game=""

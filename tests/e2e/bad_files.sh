@@ -17,7 +17,7 @@ set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 bin=$1 probe=$2 pulse=$3 work=$4
 
-e2e_need Xvfb xdotool import
+e2e_need Xvfb xdotool xwininfo xprop import
 e2e_setup "$work"
 failures=0 passes=0
 e2e_start_x
@@ -44,7 +44,8 @@ break_file() {
 }
 
 start_game() {
-  HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config "$dir/vantrel" >"$dir/out.log" 2>"$dir/err.log" &
+  e2e_probe_pages "$dir/out.log"
+  HOME=$dir/home XDG_CACHE_HOME=$dir/home/.cache XDG_CONFIG_HOME=$dir/home/.config "$dir/vantrel" >"$dir/out.log" 2>"$dir/err.log" &
   game=$!
 }
 
@@ -57,26 +58,24 @@ ended() {
   return 1
 }
 
-# The visible window with this title and size, up to 10 s; sets $id.
-find_window() {  # title width height
-  e2e_window "$1" "$2" "$3" && id=$E2E_WID
-}
+# The game window showing this page, up to 10 s; sets CX, CY for clicks.
+find_page() { e2e_page "$1"; }
 
-# The message box: a window titled like the game but not one of its screens.
+# The message box: a window titled like the game but a dialog, not the game
+# window.
 find_box() {
   local w
   for _ in $(seq 100); do
     alive || return 1
     for w in $(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null || true); do
-      eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
-      if [ "$WIDTH" != 800 ] && [ "$WIDTH" != 809 ]; then id=$w; return 0; fi
+      if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'; then id=$w; return 0; fi
     done
     sleep 0.1
   done
   return 1
 }
 
-click() { xdotool mousemove $((CX + $1)) $((CY + $2)) click 1; sleep 0.15; }
+click() { e2e_click "$1" "$2"; sleep 0.15; }
 
 verdict() {  # name, then the reason of a failure or nothing
   if [ -n "$2" ]; then
@@ -102,7 +101,7 @@ picture_case() {  # file missing|corrupt
     Title-*) ;;
     *)
       [[ $file =~ ^Chara-([0-9])\.bmp$ ]] && chara=${BASH_REMATCH[1]}
-      if find_window Vantrel 800 600; then
+      if find_page Kor_Sub; then
         click $((523 + 132)) $((${charaY[$chara]} + 29))
       else
         reason="the title did not come up"
@@ -148,7 +147,7 @@ echo "pictures: ${#pictures[@]} files, missing and corrupt"
 # --- sounds ---------------------------------------------------------------------
 capture_size() { stat -c %s "$pulse/capture.raw" 2>/dev/null || echo 0; }
 
-MENU_H=18 RETTITLE_X=118
+RETTITLE_X=118
 mapE_x=12 mapE_y=11 mapM_x=12 mapM_y=318
 cell() { echo $(( $1 + 1 + $3 * 30 + 14 )) $(( $2 + 1 + $4 * 30 + 14 )); }
 
@@ -158,10 +157,10 @@ sound_case() {  # missing|corrupt
   for f in "$dir"/snd/*; do break_file "$f" "$how"; done
   start_game
   from=$(capture_size)
-  if ! find_window Vantrel 800 600; then reason="the title did not come up"; fi
+  if ! find_page Kor_Sub; then reason="the title did not come up"; fi
   if [ -z "$reason" ]; then
     click $((523 + 132)) $((183 + 29))
-    find_window Vantrel 809 602 || reason="the battle screen did not come up"
+    find_page Kor_Main || reason="the battle screen did not come up"
   fi
   if [ -z "$reason" ]; then
     sleep 1
@@ -171,7 +170,8 @@ sound_case() {  # missing|corrupt
     click $(cell $mapE_x $mapE_y 3 3)
     sleep 0.3
     import -window root "$dir/fired.png"
-    changed=$("$probe" cells "$dir/before-fire.png" "$dir/fired.png" $((CX + mapE_x)) $((CY + mapE_y)) | tr '\n' ' ')
+    changed=$("$probe" cells "$dir/before-fire.png" "$dir/fired.png" $((CX + $(e2e_px $mapE_x))) \
+      $((CY + $(e2e_px $mapE_y))) "$E2E_SCALE" | tr '\n' ' ')
     [ "$changed" = "3,3 " ] || reason="firing at 3,3 changed cells \"$changed\""
     sleep 2  # the computer answers
     alive || reason="the game ended during the battle"
@@ -184,8 +184,8 @@ sound_case() {  # missing|corrupt
     echo "sounds $how: battle RMS $level"
   fi
   if [ -z "$reason" ]; then
-    xdotool mousemove $((CX + RETTITLE_X)) $((CY - MENU_H / 2)) click 1
-    if find_window Vantrel 800 600; then
+    e2e_menu $RETTITLE_X
+    if find_page Kor_Sub; then
       sleep 0.3
       click $((523 + 132)) $((551 + 22))
       if ! ended 50; then reason="the game did not end after ゲーム終了"

@@ -1,14 +1,18 @@
 // The game's screens and message boxes on a Wayland compositor, driven from
 // inside: the real pages over the rendered pictures beside this program,
-// the real message boxes answered by clicks, no sound. It goes title →
-// battle → (surrender) → continue → title and quits, asking the quit
+// the real message boxes answered by clicks, no sound. On the title, the
+// window's fullscreen toggle (F11's) makes it fullscreen, the compositor's
+// output's size, and the toggle again gives back its size; then it goes
+// title → battle → (surrender) → continue → title and quits, asking the quit
 // question once on the way (answered いいえ). The protocol log
-// (WAYLAND_DEBUG=client) is read by wayland.sh.
+// (WAYLAND_DEBUG=client) and the page probe's lines (VANTREL_PAGE_PROBE) are
+// read by wayland.sh.
 //
 // Exit status 0 when every screen came up in turn.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +26,7 @@
 #include "ui/battle/kor_main.h"
 #include "ui/front/title_switches.h"
 #include "ui/shell/app_services.h"
+#include "ui/shell/first_paint_probe.h"
 #include "ui/shell/qt_dialogs.h"
 #include "ui/shell/picture_library.h"
 #include "ui/shell/screen_manager.h"
@@ -80,6 +85,7 @@ int main(int argc, char** argv) {
   AppServices services{gv, sound, switches, random, dialogs, exit, screens, QString(), pictures};
   FillStartUpState(gv, QCoreApplication::applicationDirPath().toStdString());
   factory.Attach(services);
+  InstallPageProbe(screens.TopLevel());
 
   const auto settle = [] { QTest::qWait(300); };
   const auto shown = [&](ScreenId id) { return screens.IsShown(id); };
@@ -87,6 +93,26 @@ int main(int argc, char** argv) {
   screens.ShowFirst(ScreenId::Kor_Sub);
   if (factory.Failed()) return Fail("no pictures beside the program");
   if (!QTest::qWaitForWindowExposed(&screens.TopLevel(), 5000)) return Fail("the window never showed");
+  settle();
+
+  // Fullscreen and back, as F11 does. The headless compositor has no
+  // keyboard, so it activates no window and no key's shortcut can fire:
+  // the window's own toggle, which F11 and Alt+Enter run, is called here.
+  GameWindow& window = screens.TopLevel();
+  const QSize before = window.size();
+  const QSize output = window.screen()->geometry().size();
+  window.ToggleFullScreen();
+  if (!QTest::qWaitFor([&] { return window.isFullScreen() && window.size() == output; }, 5000))
+    return Fail("fullscreen did not make the window fill the output");
+  std::printf("wayland_run: fullscreen %dx%d on a %dx%d output\n", window.width(), window.height(), output.width(),
+              output.height());
+  std::fflush(stdout);
+  settle();
+  window.ToggleFullScreen();
+  if (!QTest::qWaitFor([&] { return !window.isFullScreen() && window.size() == before; }, 5000))
+    return Fail("leaving fullscreen did not give back the window's size");
+  std::printf("wayland_run: back to %dx%d\n", window.width(), window.height());
+  std::fflush(stdout);
   settle();
 
   QTest::mouseClick(screens.Window(ScreenId::Kor_Sub)->findChild<QAbstractButton*>("Command4"), Qt::LeftButton);
