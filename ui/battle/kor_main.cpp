@@ -139,8 +139,7 @@ void Kor_Main::BuildControls() {
                          layout::TwipsToPixelsY(layout::ClientHeight, scale_));
   setCentralWidget(surface_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  menu->ensurePolished();
-  menuBarHeight_ = menu->sizeHint().height();
+
 
   // Children are stacked in the order they are made, each above the ones
   // before: the banner comes first, so that on its way down it slides
@@ -387,7 +386,7 @@ void Kor_Main::RedrawAllCells() {
 }
 
 void Kor_Main::ZoomChanged() {
-  theme::ZoomMenuBar(*menuBar(), ZoomOf(*this), menuBarHeight_);
+  theme::ZoomMenuBar(*menuBar(), ZoomOf(*this));
   const qreal scale = ScreenScaleOf(*this);
   if (std::abs(scale - pictureScale_) < 1e-9 && scale <= 2.0) return;
   pictureScale_ = scale;

@@ -142,7 +142,6 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   TwipsPerPixel scale_{};
   // The screen pixels per design pixel the window's pictures are read for.
   qreal pictureScale_ = 1.0;
-  int menuBarHeight_ = 0;  // at the designed size
 
   MessageBanner banner_;
   PortraitReaction portrait_;

@@ -118,6 +118,7 @@ void GameWindow::FirstShow() {
     // Leaving fullscreen gives the kept size, wherever the desktop puts it.
     restoreSize_ = size();
     restorePos_.reset();
+    enteringOurselves_ = true;
     showFullScreen();
     CoverScreenWithoutWindowManager();
   } else {
@@ -141,7 +142,7 @@ void GameWindow::ShowPage(QWidget* page) {
 void GameWindow::ToggleFullScreen() {
   if (!isFullScreen()) {
     RememberRestore();
-    enteringByToggle_ = true;
+    enteringOurselves_ = true;
     showFullScreen();
     CoverScreenWithoutWindowManager();
     return;
@@ -216,13 +217,13 @@ void GameWindow::changeEvent(QEvent* event) {
     // The desktop's own fullscreen command, as well as ours: what to go
     // back to is what the window was before.
     const auto before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if (isFullScreen() && !(before & Qt::WindowFullScreen) && !enteringByToggle_) {
+    if (isFullScreen() && !(before & Qt::WindowFullScreen) && !enteringOurselves_) {
       // The desktop's own command: the desktop knows where the window was.
       maximizedBefore_ = before & Qt::WindowMaximized;
       restoreSize_ = QSize();
       restorePos_.reset();
     }
-    enteringByToggle_ = false;
+    enteringOurselves_ = false;
     if (isVisible()) keepTimer_.start();
   }
 }

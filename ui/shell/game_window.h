@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+#include "ui/shell/theme.h"
+
 namespace vantrel {
 
 // The window's size (in logical pixels, outside fullscreen) and whether it
@@ -40,7 +42,7 @@ class GameWindow final : public QWidget {
  public:
   // The largest page at its designed size: the battle screen with its menu
   // bar. A first start sizes the window as a whole multiple of it.
-  static constexpr QSize LargestPage{809, 619};
+  static constexpr QSize LargestPage{809, 602 + theme::MenuBarHeight};
   GameWindow();
   ~GameWindow() override;
 
@@ -104,7 +106,7 @@ class GameWindow final : public QWidget {
   QSize restoreSize_;
   std::optional<QPoint> restorePos_;
   bool maximizedBefore_ = false;
-  bool enteringByToggle_ = false;
+  bool enteringOurselves_ = false;
   QTimer keepTimer_;  // a resize is kept once the player lets go
 };
 

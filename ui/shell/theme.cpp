@@ -147,21 +147,32 @@ QFont MenuBarFont() {
   return font;
 }
 
-void ZoomMenuBar(QMenuBar& bar, qreal zoom, int designHeight) {
-  if (zoom == 1.0) {
-    bar.setStyleSheet(QString());
-    bar.setMinimumHeight(0);
-    bar.setMaximumHeight(QWIDGETSIZE_MAX);
-    return;
-  }
-  // The style sheet's paddings and frame, scaled; the font is scaled with
-  // the page's other texts.
+void ZoomMenuBar(QMenuBar& bar, qreal zoom) {
+  const int height = qRound(MenuBarHeight * zoom);
+  bar.setStyleSheet(QString());
+  bar.setMinimumHeight(0);
+  bar.setMaximumHeight(QWIDGETSIZE_MAX);
+  if (zoom == 1.0 && bar.sizeHint().height() == height) return;  // as designed
+  // The font, the paddings and the frame, scaled. The font goes in the
+  // style sheet too: a style sheet set on the bar would otherwise put back
+  // the font the bar had before it.
   const auto px = [zoom](int design) { return std::max(1, qRound(design * zoom)); };
-  bar.setStyleSheet(QStringLiteral("QMenuBar { border-bottom-width: %1px; } QMenuBar::item { padding: %2px %3px; }")
-                        .arg(px(1))
-                        .arg(px(2))
-                        .arg(px(6)));
-  bar.setFixedHeight(qRound(designHeight * zoom));
+  int vertical = px(2);
+  for (;;) {
+    bar.setStyleSheet(QStringLiteral("QMenuBar { font-size: %1px; border-bottom-width: %2px; }"
+                                     " QMenuBar::item { padding: %3px %4px; }")
+                          .arg(px(MenuBarFont().pixelSize()))
+                          .arg(px(1))
+                          .arg(vertical)
+                          .arg(px(6)));
+    // Rounding (or another platform's fonts) may make the text a pixel
+    // taller than the bar: the items give up some of their padding rather
+    // than leave the bar.
+    const int need = bar.sizeHint().height();
+    if (need <= height || vertical == 0) break;
+    vertical = std::max(0, vertical - (need - height));
+  }
+  bar.setFixedHeight(std::max(height, bar.sizeHint().height()));
 }
 
 void ArrangeMessageBox(QMessageBox& box) {

@@ -34,11 +34,12 @@ QString StyleSheet();
 // bar and the message boxes). Called once, before the first window.
 void Apply(QApplication& app);
 
-// The battle screen's menu bar: its font at the designed size, and its look
-// at a page's zoom (the paddings and the frame scaled with the text, its
-// height `designHeight` times the zoom).
+// The battle screen's menu bar: its font and height at the designed size,
+// and its look at a page's zoom (the font, the paddings and the frame
+// scaled, its height the designed height times the zoom).
 QFont MenuBarFont();
-void ZoomMenuBar(QMenuBar& bar, qreal zoom, int designHeight);
+inline constexpr int MenuBarHeight = 17;
+void ZoomMenuBar(QMenuBar& bar, qreal zoom);
 
 // Lays a message box out as a game panel: no room kept for an icon, the text
 // centred above the buttons. Called once the box has its text and buttons.
