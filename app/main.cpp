@@ -37,9 +37,13 @@ void ReportUnreadablePicture(const QString& file) {
   box.exec();
 }
 
-QString SettingsFileFor(const QString& programDir) {
-  const std::filesystem::path dir(programDir.toStdU16String());
-  return QString::fromStdU16String(SettingsFilePath(dir).u16string());
+// Where the settings are kept; where nothing can be written, the game says
+// so here, once, and plays on without keeping them.
+SettingsPlace ChooseSettingsFor(const QString& programDir) {
+  const SettingsPlace place =
+      ChooseSettingsPlace(std::filesystem::path(QFile::encodeName(programDir).toStdString()), CurrentUserEnvironment());
+  if (!place.kept) std::fprintf(stderr, "%s\n", SettingsNotKeptMessage(place).c_str());
+  return place;
 }
 
 // Everything the screens share, in the order it must be built; the screen
@@ -52,7 +56,10 @@ struct Game {
         factory(
             switches, [](AppServices& services) -> QWidget* { return new Kor_Main(services); },
             ReportUnreadablePicture),
-        services{gv, sound, switches, random, dialogs, exit, screens, SettingsFileFor(programDir)},
+        settings(ChooseSettingsFor(programDir)),
+        services{gv,      sound,   switches,
+                 random,  dialogs, exit,
+                 screens, QFile::decodeName(settings.file.c_str()), settings.kept},
         screens(gv, [this](ScreenId id) { return factory.Create(id); }) {
     FillStartUpState(gv, programDir.toStdString());
     factory.Attach(services);
@@ -69,6 +76,7 @@ struct Game {
   QtProgramExit exit;
   TitleSwitches switches;
   GameWindowFactory factory;
+  SettingsPlace settings;
   AppServices services;
   ScreenManager screens;
 };

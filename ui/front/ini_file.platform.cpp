@@ -6,8 +6,13 @@
 #include <string>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <thread>
 #endif
 
 namespace vantrel {
@@ -26,6 +31,13 @@ bool TakeOwnerOf(std::FILE*, const std::filesystem::path&) { return true; }
 
 void SyncFolderToDisk(const std::filesystem::path&) {}
 
+// Nothing to hold here; writes of two copies may still meet.
+std::optional<FolderLock> FolderLock::Take(const std::filesystem::path&, std::chrono::milliseconds) {
+  return FolderLock(-1);
+}
+
+FolderLock::~FolderLock() = default;
+
 #else
 
 std::FILE* OpenIniFile(const std::filesystem::path& path, const char* mode) {
@@ -41,6 +53,34 @@ bool TakeOwnerOf(std::FILE* file, const std::filesystem::path& like) {
   if (::stat(like.c_str(), &wanted) != 0 || ::fstat(fd, &have) != 0) return false;
   if (have.st_uid == wanted.st_uid && have.st_gid == wanted.st_gid) return true;
   return ::fchown(fd, wanted.st_uid, wanted.st_gid) == 0;
+}
+
+std::optional<FolderLock> FolderLock::Take(const std::filesystem::path& folder,
+                                           std::chrono::milliseconds patience) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  const auto until = std::chrono::steady_clock::now() + patience;
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FolderLock(fd);
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error != EWOULDBLOCK) {
+      // A file system that cannot lock: write as before, unlocked.
+      ::close(fd);
+      return FolderLock(-1);
+    }
+    if (std::chrono::steady_clock::now() >= until) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(16));
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
 }
 
 void SyncFolderToDisk(const std::filesystem::path& folder) {

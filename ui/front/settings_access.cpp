@@ -1,5 +1,8 @@
 #include "ui/front/settings_access.h"
 
+#include <QFile>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "ui/front/ini_file.h"
@@ -19,7 +22,10 @@ bool SettingIsSet(const AppServices& services, std::string_view key, std::string
 
 void StoreSetting(const AppServices& services, std::string_view value, std::string_view key,
                   std::string_view section) {
-  WriteIniString(value, key, section, SettingsFile(services));
+  if (!services.settingsKept) return;
+  if (WriteIniString(value, key, section, SettingsFile(services))) return;
+  std::fprintf(stderr, "vantrel: cannot write the settings file %s; this change will not be kept\n",
+               QFile::encodeName(services.settingsPath).constData());
 }
 
 }  // namespace vantrel
