@@ -32,7 +32,7 @@ target=$work/ini_file_fuzz
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$root" \
   "$root/tools/fuzz/ini_file_fuzz.cpp" \
-  "$root/ui/front/ini_file.cpp" "$root/ui/front/ini_file.platform.cpp" \
+  "$root/ui/front/ini_file.cpp" "$root/ui/front/ini_file.platform.cpp" "$root/files/regular_file.cpp" \
   -o "$target"
 
 # New inputs go to a scratch corpus; the committed seeds are only read. The
