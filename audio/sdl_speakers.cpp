@@ -53,6 +53,10 @@ bool SdlAudioDevice::TryOpen() {
   }
   Mix_AllocateChannels(kMixerChannels);
   taken_.assign(kMixerChannels, false);
+  // A device lost later is looked for again through the same driver only:
+  // shutting down another that answered instead (ALSA with no card) takes SDL
+  // a tenth of a second each time.
+  if (const char* driver = SDL_GetCurrentAudioDriver()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
   // The mixer plays from the moment it opens; its device is the one playing.
   deviceId_ = 0;
   for (int id = kFirstDeviceId; id <= kLastDeviceId && deviceId_ == 0; ++id)
