@@ -9,6 +9,7 @@
 // gives exactly what Qt's BMP reader gives for the same bytes.
 #include <QByteArray>
 #include <QImage>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +27,16 @@ void Check(bool ok, const char* what) {
   }
 }
 
+// Qt's decoders warn about every odd input on stderr; the fuzzer's own
+// report is what counts.
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  qInstallMessageHandler(Quiet);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantrel;

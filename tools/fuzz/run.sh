@@ -35,7 +35,9 @@ case "$name" in
     qt=$(pkg-config --cflags --libs Qt6Gui 2>/dev/null) || { echo "SKIP: no Qt6Gui development files"; exit 77; }
     read -r -a extra <<<"-fPIC $qt"
     sources=(ui/shell/picture_file.cpp files/regular_file.cpp)
-    flags=(-max_len=65536 -timeout=20)
+    # libpng prints every broken chunk on stderr; the fuzzer keeps its own
+    # reports on a stream of its own.
+    flags=(-max_len=65536 -timeout=20 -close_fd_mask=2)
     memory=3072 ;;  # Qt's decoders may take what the largest accepted picture takes
   wave_file)
     sources=(audio/wave_file.cpp) ;;
