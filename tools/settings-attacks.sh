@@ -2,7 +2,7 @@
 # Attacks on the settings file through the real program under Xvfb, as
 # recorded in docs/reliability.md. Needs root (files of other owners, a
 # player who is not root), Xvfb, xdotool and setpriv.
-#   settings-attacks.sh [bin dir] [kill runs]
+#   settings-attacks.sh [bin dir] [kill runs] [click pairs of two copies]
 set -euo pipefail
 bin=$(readlink -f "${1:-build/dev/bin}") runs=${2:-200}
 [ "$(id -u)" = 0 ] || { echo "run as root"; exit 77; }
@@ -101,7 +101,7 @@ program "$work/p5"; chmod 555 "$work/p5"
 echo "== 5. HOME unset; the account's home (nobody's: /nonexistent) cannot be written"
 start_env "$work/p5" 65534; click 546 481; click 546 481; click 546 481; quit
 echo "said: $(said) time(s): $(grep 'will not be kept' "$work/env.log" | head -1)"
-echo "other lines on stderr: $(grep -vc 'will not be kept' "$work/env.log" || true)"
+echo "other lines on stderr: $(grep -v 'will not be kept' "$work/env.log" | head -3 | tr '\n' '|')"
 
 echo "== 6. a read-only HOME"
 mkdir -p "$work/rohome"; chmod 555 "$work/rohome"
@@ -127,15 +127,29 @@ for _ in $(seq 200); do
 done
 xdotool windowmove "$b" 820 0; sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$b")"; bx=$X by=$Y
-pairs=${3:-300} undone=0 se=0 bgm=0
+value() { tr -d '\r' <"$work/p8/Tarvo.ini" 2>/dev/null | sed -n "s/^$1=//p"; }
+# Waits up to 2 s for both values; true when they are as expected.
+settled() {
+  for _ in $(seq 40); do
+    [ "$(value SE)" = "$1" ] && [ "$(value BGM)" = "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# Each copy's first click, once both are up, sets where the counting starts.
+xdotool mousemove $((ax + 546)) $((ay + 481)) click 1 mousemove $((bx + 673)) $((by + 482)) click 1
+settled 1 1 || echo "the first clicks did not arrive: $(tr -d '\r' <"$work/p8/Tarvo.ini" | tr '\n' ' ')"
+pairs=${3:-300} undone=0 se=1 bgm=1
 for i in $(seq "$pairs"); do
   # The first copy clicks SE OFF, the second BGM OFF, in one burst.
   xdotool mousemove $((ax + 546)) $((ay + 481)) click 1 mousemove $((bx + 673)) $((by + 482)) click 1
   se=$((1 - se)) bgm=$((1 - bgm))
-  sleep 0.08
-  now=$(tr -d '\r' <"$work/p8/Tarvo.ini")
-  grep -qx "SE=$se" <<<"$now" || undone=$((undone + 1))
-  grep -qx "BGM=$bgm" <<<"$now" || undone=$((undone + 1))
+  if ! settled "$se" "$bgm"; then
+    # A key another copy's write put back; counted once, then followed.
+    [ "$(value SE)" = "$se" ] || undone=$((undone + 1))
+    [ "$(value BGM)" = "$bgm" ] || undone=$((undone + 1))
+    se=$(value SE) bgm=$(value BGM)
+  fi
 done
 echo "$((2 * pairs)) writes, $undone found undone; file at the end: $(tr -d '\r' <"$work/p8/Tarvo.ini" | tr '\n' ' ')"
 kill $second 2>/dev/null || true; game=$first; quit
