@@ -19,21 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
-TEST(ChooseSettingsFilePathTest, BesideTheProgramWhenItsFolderIsWritable) {
-  EXPECT_EQ(ChooseSettingsFilePath("/opt/vantrel", true, "/home/p/.config"),
-            fs::path("/opt/vantrel/Tarvo.ini"));
-}
-
-TEST(ChooseSettingsFilePathTest, InTheUsersConfigurationWhenItIsNot) {
-  EXPECT_EQ(ChooseSettingsFilePath("/opt/vantrel", false, "/home/p/.config"),
-            fs::path("/home/p/.config/Vantrel/Tarvo.ini"));
-}
-
-TEST(ChooseSettingsFilePathTest, BesideTheProgramWhenThereIsNoConfigurationFolder) {
-  EXPECT_EQ(ChooseSettingsFilePath("/opt/vantrel", false, ""),
-            fs::path("/opt/vantrel/Tarvo.ini"));
-}
-
 TEST(IsFolderWritableTest, TriesInsteadOfGuessing) {
   TempFolder folder;
   EXPECT_TRUE(IsFolderWritable(folder.path()));
@@ -50,8 +35,8 @@ TEST(IsFolderWritableTest, AReadOnlyFolderIsNotWritable) {
   TempFolder folder;
   fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
   if (std::ofstream(folder.path() / "probe")) {
-    GTEST_SKIP() << "permissions do not stop writes for this user (root); the decision is "
-                    "tested with an injected answer above";
+    GTEST_SKIP() << "permissions do not stop writes for this user (root); a read-only home is "
+                    "tried as another user below";
   }
   EXPECT_FALSE(IsFolderWritable(folder.path()));
 }

@@ -75,11 +75,6 @@ std::vector<fs::path> UserConfigFolders(const UserEnvironment& environment) {
   return folders;
 }
 
-fs::path ChooseSettingsFilePath(const fs::path& programDir, bool programDirWritable, const fs::path& userConfigDir) {
-  if (programDirWritable || userConfigDir.empty()) return programDir / kSettingsFileName;
-  return userConfigDir / "Vantrel" / kSettingsFileName;
-}
-
 bool IsFolderWritable(const fs::path& dir, std::string* why) {
   std::string unused;
   std::string& reason = why != nullptr ? *why : unused;
@@ -124,10 +119,6 @@ SettingsPlace ChooseSettingsPlace(const fs::path& programDir, const UserEnvironm
 
 std::string SettingsNotKeptMessage(const SettingsPlace& place) {
   return "vantrel: settings and progress will not be kept: " + place.why;
-}
-
-fs::path SettingsFilePath(const fs::path& programDir) {
-  return ChooseSettingsPlace(programDir, CurrentUserEnvironment()).file;
 }
 
 }  // namespace vantrel

@@ -47,15 +47,6 @@ SettingsPlace ChooseSettingsPlace(const std::filesystem::path& programDir, const
 // The line the game prints on standard error, once, when nothing is kept.
 std::string SettingsNotKeptMessage(const SettingsPlace& place);
 
-// ChooseSettingsPlace(programDir, CurrentUserEnvironment()).file.
-std::filesystem::path SettingsFilePath(const std::filesystem::path& programDir);
-
-// The decision itself: the program folder when it is writable (or when there
-// is no configuration folder to go to), else `userConfigDir`/Vantrel.
-std::filesystem::path ChooseSettingsFilePath(const std::filesystem::path& programDir,
-                                             bool programDirWritable,
-                                             const std::filesystem::path& userConfigDir);
-
 // Whether a file can be created in `dir`: tried, not guessed from permission
 // bits, so access control lists and read-only mounts count too. When it
 // cannot, `why` says why.
