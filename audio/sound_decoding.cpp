@@ -105,17 +105,17 @@ SoundDecoding::Progress SoundDecoding::Step() {
   const std::uint64_t from = layout_.dataAt + blocksDone_ * layout_.blockBytes;
   if (!ReadExactlyAt(file_.handle, from, piece_.data() + header, dataBytes)) return Fail();  // cut short meanwhile
 
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec got{};
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(piece_.data(), int(piece_.size())), 1, &spec, &samples, &length) == nullptr)
+  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(piece_.data(), int(piece_.size())), 1, &got, &samples, &length) == nullptr)
     return Fail();
   if (stream_ == nullptr) {
-    stream_ = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, device_.sampleFormat,
+    stream_ = SDL_NewAudioStream(got.format, got.channels, got.freq, device_.sampleFormat,
                                  Uint8(device_.channels), device_.rate);
-    sourceRate_ = spec.freq;
+    sourceRate_ = got.freq;
   }
-  const int frameBytes = spec.channels * int(SDL_AUDIO_BITSIZE(spec.format)) / 8;
+  const int frameBytes = got.channels * int(SDL_AUDIO_BITSIZE(got.format)) / 8;
   const bool put = stream_ != nullptr && frameBytes > 0 && SDL_AudioStreamPut(stream_, samples, int(length)) == 0;
   SDL_FreeWAV(samples);
   if (!put) return Fail();
@@ -126,7 +126,7 @@ SoundDecoding::Progress SoundDecoding::Step() {
     // them go at a flush only after a partly filled packet: a tenth of a
     // second of silence behind the sound brings them out, and is cut off again.
     const std::vector<std::uint8_t> silence(std::size_t(sourceRate_ / 10 + 1) * std::size_t(frameBytes),
-                                            spec.format == AUDIO_U8 ? 0x80 : 0);
+                                            got.format == AUDIO_U8 ? 0x80 : 0);
     if (SDL_AudioStreamPut(stream_, silence.data(), int(silence.size())) != 0 || SDL_AudioStreamFlush(stream_) != 0)
       return Fail();
   }
