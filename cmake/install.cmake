@@ -7,7 +7,12 @@
 #   share/applications, share/metainfo, share/icons/hicolor/<size>/apps
 #   share/man/man6/vantrel.6.gz, share/doc/vantrel/{copyright,changelog.gz}
 # The installed tree is never written to: the settings then live in the
-# user's configuration folder. tools/make-deb.sh packs exactly these files.
+# user's configuration folder. tools/make-deb.sh packs exactly these files,
+# in two packages as Debian splits its games: the component "program" (the
+# command, the program, the desktop files, the icons, the manual page) and
+# the component "data", everything below share/games/vantrel, the same on
+# every architecture. Each package has its own copyright file and release
+# notes. Every rule names its component (cmake/package.cmake refuses others).
 include(GNUInstallDirs)
 set(VANTREL_INSTALL_COMMAND_DIR games CACHE STRING "Where the vantrel command goes, below the prefix")
 set(VANTREL_INSTALL_PROGRAM_DIR lib/games/vantrel CACHE STRING "Where the program goes, below the prefix")
@@ -17,15 +22,15 @@ set(VANTREL_HOMEPAGE "https://vantrel.example" CACHE STRING
     "The game's web address, named in the AppStream metainfo (with the screenshot below it)")
 option(VANTREL_INSTALL_LINTIAN_OVERRIDES "Install the notes for lintian (Debian packages only)" OFF)
 
-install(TARGETS vantrel RUNTIME DESTINATION ${VANTREL_INSTALL_PROGRAM_DIR})
+install(TARGETS vantrel RUNTIME DESTINATION ${VANTREL_INSTALL_PROGRAM_DIR} COMPONENT program)
 if(VANTREL_BUILD_ASSETS)
   # The folders as a whole: whatever the asset rules render lands in them.
   install(DIRECTORY ${VANTREL_RUNTIME_DIR}/img ${VANTREL_RUNTIME_DIR}/snd
-          DESTINATION ${VANTREL_INSTALL_DATA_DIR})
+          DESTINATION ${VANTREL_INSTALL_DATA_DIR} COMPONENT data)
   foreach(size 16 32 48 64 128 256)
     install(FILES ${VANTREL_RUNTIME_DIR}/icons/vantrel-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME org.vantrel.Vantrel.png OPTIONAL)
+            RENAME org.vantrel.Vantrel.png OPTIONAL COMPONENT program)
   endforeach()
 endif()
 
@@ -37,7 +42,8 @@ if(NOT VANTREL_INSTALL_DATA_DIR STREQUAL VANTREL_INSTALL_PROGRAM_DIR)
   foreach(folder img snd)
     file(REMOVE ${CMAKE_BINARY_DIR}/install-links/${folder})
     file(CREATE_LINK ${data_from_program}/${folder} ${CMAKE_BINARY_DIR}/install-links/${folder} SYMBOLIC)
-    install(FILES ${CMAKE_BINARY_DIR}/install-links/${folder} DESTINATION ${VANTREL_INSTALL_PROGRAM_DIR})
+    install(FILES ${CMAKE_BINARY_DIR}/install-links/${folder} DESTINATION ${VANTREL_INSTALL_PROGRAM_DIR}
+            COMPONENT program)
   endforeach()
 endif()
 
@@ -45,14 +51,14 @@ endif()
 file(RELATIVE_PATH program_from_command /${VANTREL_INSTALL_COMMAND_DIR} /${VANTREL_INSTALL_PROGRAM_DIR})
 file(WRITE ${CMAKE_BINARY_DIR}/launcher/vantrel
 "#!/bin/sh\nexec \"$(dirname \"$(readlink -f \"$0\")\")/${program_from_command}/vantrel\" \"$@\"\n")
-install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/vantrel DESTINATION ${VANTREL_INSTALL_COMMAND_DIR})
+install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/vantrel DESTINATION ${VANTREL_INSTALL_COMMAND_DIR} COMPONENT program)
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/org.vantrel.Vantrel.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT program)
 configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/org.vantrel.Vantrel.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/desktop/org.vantrel.Vantrel.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/org.vantrel.Vantrel.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT program)
 
 # The manual page and the release notes, compressed as Debian wants them:
 # gzip -9 without a time stamp, so the same sources give the same bytes.
@@ -66,10 +72,17 @@ foreach(doc vantrel.6 changelog)
 endforeach()
 add_custom_target(vantrel_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/vantrel.6.gz ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 add_dependencies(vantrel vantrel_docs)
-install(FILES ${CMAKE_BINARY_DIR}/doc/vantrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vantrel)
-if(VANTREL_INSTALL_LINTIAN_OVERRIDES)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vantrel)
-endif()
+install(FILES ${CMAKE_BINARY_DIR}/doc/vantrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT program)
+foreach(component program data)
+  if(component STREQUAL program)
+    set(package vantrel)
+  else()
+    set(package vantrel-${component})
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+  if(VANTREL_INSTALL_LINTIAN_OVERRIDES AND EXISTS ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides.${package})
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides.${package}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${package} COMPONENT ${component})
+  endif()
+endforeach()

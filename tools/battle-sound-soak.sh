@@ -7,33 +7,23 @@
 #   tools/battle-sound-soak.sh [seconds=300] [build-dir=build/release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tests/e2e/e2e_lib.sh
 seconds=${1:-300}
 bin=$(cd "${2:-build/release}/bin" && pwd)
-work=$(mktemp -d)
-tools/pulse-test-server.sh start "$work/pulse" >/dev/null
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  tools/pulse-test-server.sh stop "$work/pulse" >/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-export XDG_RUNTIME_DIR=$work/pulse PULSE_SERVER=unix:$work/pulse/pulse/native
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$HOME"
+e2e_need Xvfb xdotool pulseaudio
+e2e_setup "$(mktemp -d)"
+work=$E2E_WORK
+e2e_start_pulse "$work/pulse"
+e2e_start_x
+e2e_home "$work/home"
 "$bin/vantrel" >"$work/out.log" 2>"$work/err.log" &
 game=$!
 rss() { awk '/^VmRSS/ { print $2 }' "/proc/$game/status"; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^Vantrel$' >/dev/null 2>&1 && break; sleep 0.1; done
+e2e_window Vantrel 800 600 || e2e_die "$E2E_WHY"
 sleep 3
 title=$(rss)
-id=$(xdotool search --onlyvisible --name '^Vantrel$' | tail -1)
-xdotool mousemove --window "$id" $((523 + 132)) $((183 + 29)) click 1
+xdotool mousemove --window "$E2E_WID" $((523 + 132)) $((183 + 29)) click 1
 hz=$(getconf CLK_TCK)
 peak=0 t0_ticks="" t0=""
 for ((s = 1; s <= seconds; s++)); do

@@ -1,38 +1,71 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from exec to the first painted frame of the first
-# window, for the game and for a bare Qt window built the same way, side by
-# side in one run under Xvfb; plus each program's peak resident memory.
-#   tools/bench-startup.sh [runs=20] [build-dir=build/release]
-# Run it with QT_SCALE_FACTOR=2 in the environment for a high-density screen
-# (both programs are then scaled; the screen is large enough for either).
+# window, and the peak resident memory, of the game at scale 1, the game at
+# QT_SCALE_FACTOR=2 and a bare Qt window built the same way, in one run under
+# Xvfb. The three run in turn, round by round, each round in another order,
+# so that a machine busier at one moment than another weighs on all three
+# alike; each round gives two ratios (the game against the bare window, the
+# game at scale 2 against itself at 1) and the script reports the median of
+# each ratio over the rounds, beside each program's own figures.
+#   tools/bench-startup.sh [rounds=20] [build-dir=build/play]
+# Any release build will do; the play preset's wants the bare window built:
+#   cmake --preset play && cmake --build --preset play --target vantrel bare_window
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-20}
-bin=${2:-build/release}/bin
-display=:$(( 90 + RANDOM % 100 ))
-Xvfb "$display" -screen 0 1920x1400x24 -noreset >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-export DISPLAY=$display VANTREL_FIRST_PAINT_PROBE=1
-home=$(mktemp -d); export HOME=$home XDG_CONFIG_HOME=$home/.config
+source tests/e2e/e2e_lib.sh
+rounds=${1:-20}
+bin=${2:-build/play}/bin
+e2e_need Xvfb /usr/bin/time
+for program in vantrel bare_window; do
+  [ -x "$bin/$program" ] || { echo "no $bin/$program: build it first (see the top of $0)" >&2; exit 1; }
+done
+e2e_setup --temp
+e2e_start_x 1920x1400x24  # large enough for either window at scale 2
+e2e_home "$E2E_WORK/home"
+unset QT_SCALE_FACTOR
+export VANTREL_FIRST_PAINT_PROBE=1
 
-measure() {  # program → one line per run: milliseconds and peak KiB
-  local program=$1 i start paint kib out
-  for ((i = 0; i < runs; i++)); do
-    start=$(date +%s%N)
-    out=$( { /usr/bin/time -f 'maxrss %M' "$program" ; } 2>&1 )
-    paint=$(sed -n 's/^first-paint //p' <<<"$out")
-    kib=$(sed -n 's/^maxrss //p' <<<"$out")
-    echo "$(( (paint - start) / 1000 )) $kib"
+one() {  # name → "name µs KiB"
+  local start out paint kib
+  start=$(date +%s%N)
+  case $1 in
+    bare) out=$( { /usr/bin/time -f 'maxrss %M' "$bin/bare_window"; } 2>&1 ) ;;
+    game) out=$( { /usr/bin/time -f 'maxrss %M' "$bin/vantrel"; } 2>&1 ) ;;
+    game@2) out=$( { QT_SCALE_FACTOR=2 /usr/bin/time -f 'maxrss %M' "$bin/vantrel"; } 2>&1 ) ;;
+  esac
+  paint=$(sed -n 's/^first-paint //p' <<<"$out")
+  kib=$(sed -n 's/^maxrss //p' <<<"$out")
+  [ -n "$paint" ] || e2e_die "$1 printed no first frame: $(tail -3 <<<"$out")"
+  echo "$1 $(( (paint - start) / 1000 )) $kib"
+}
+
+load_before=$(cut -d' ' -f1 /proc/loadavg)
+order=(bare game game@2)
+for ((r = 0; r < rounds; r++)); do
+  for ((k = 0; k < 3; k++)); do
+    echo "$r $(one "${order[(r + k) % 3]}")"
   done
-}
+done >"$E2E_WORK/runs"
+load_after=$(cut -d' ' -f1 /proc/loadavg)
 
-report() {  # name, lines of "µs KiB"
-  sort -n | awk -v name="$1" '{ t[NR] = $1; m[NR] = $2 } END {
-    printf "%-12s median %6.1f ms  min %6.1f ms  max %6.1f ms  peak RSS median %5.1f MB\n",
-      name, t[int((NR + 1) / 2)] / 1000, t[1] / 1000, t[NR] / 1000, m[int((NR + 1) / 2)] / 1024 }'
-}
-
-measure "$bin/bare_window" | report "bare window"
-measure "$bin/vantrel" | report "vantrel"
+echo "start-up to the first frame: $rounds rounds of the three in turn (load average $load_before before, $load_after after)"
+awk '
+  function median(a, n,   i, j, t) {  # sorts a[1..n] in place
+    for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  { us[$2, $1] = $3; kib[$2, $1] = $4; rounds = $1 + 1 }
+  END {
+    split("bare game game@2", names, " ")
+    label["bare"] = "bare window"; label["game"] = "vantrel"; label["game@2"] = "vantrel at 2"
+    for (p = 1; p <= 3; p++) {
+      name = names[p]
+      for (r = 0; r < rounds; r++) { t[r + 1] = us[name, r] / 1000; m[r + 1] = kib[name, r] / 1024 }
+      tm = median(t, rounds)
+      printf "%-14s median %6.1f ms  min %6.1f ms  max %6.1f ms  peak RSS median %5.1f MB\n",
+        label[name], tm, t[1], t[rounds], median(m, rounds)
+    }
+    for (r = 0; r < rounds; r++) { a[r + 1] = us["game", r] / us["bare", r]; b[r + 1] = us["game@2", r] / us["game", r] }
+    printf "vantrel / bare window       median of the %d ratios %.2f (from %.2f to %.2f)\n", rounds, median(a, rounds), a[1], a[rounds]
+    printf "vantrel at 2 / vantrel at 1 median of the %d ratios %.2f (from %.2f to %.2f)\n", rounds, median(b, rounds), b[1], b[rounds]
+  }' "$E2E_WORK/runs"

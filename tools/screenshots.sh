@@ -6,6 +6,7 @@
 # At another density: QT_SCALE_FACTOR=2 SCREENSHOT_SCREEN=1920x1400x24 tools/screenshots.sh build/dev /tmp/x
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tests/e2e/e2e_lib.sh
 build=${1:-build/dev}
 out=${2:-docs/screens}
 tool=$build/tools/screens/vantrel_screens
@@ -15,17 +16,13 @@ if [[ ! -x $tool ]]; then
   exit 1
 fi
 
-runtime=$(mktemp -d); chmod 700 "$runtime"
-fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${SCREENSHOT_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$fd" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$runtime" "$fd"' EXIT
-for _ in $(seq 100); do [[ -s $fd ]] && break; sleep 0.05; done
-display=:$(head -n1 "$fd")
+e2e_need Xvfb
+e2e_setup --temp
+e2e_start_x "${SCREENSHOT_SCREEN:-1280x1024x24}"
+e2e_runtime_dir "$E2E_WORK/run"
+e2e_home "$E2E_WORK/home"
+e2e_silent
 
 mkdir -p "$out"
 rm -f "$out"/*.png
-# No sound server is reached: the tool plays nothing.
-env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
-  HOME="$runtime" XDG_CONFIG_HOME="$runtime/.config" \
-  "$tool" "$build/bin" "$out"
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$tool" "$build/bin" "$out"

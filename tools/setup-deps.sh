@@ -1,26 +1,48 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test.
-# Sourced by play.sh and test.sh; safe to run again: it installs only what is missing.
+# Installs the Debian packages a set of work needs; safe to run again: it
+# installs only what is missing.
+#   tools/setup-deps.sh [play|package|test]
+# play     what building the game and running it need (./play.sh)
+# package  play, and what tools/make-deb.sh needs to pack it
+# test     everything: play, package, and the test and benchmark tools (./test.sh, the default)
 set -euo pipefail
 
-VANTREL_PACKAGES=(
+set_name=${1:-test}
+
+# The compilers, Qt, the renderers of the pictures and sounds, the sound
+# library; the fonts the pictures are drawn with and the game shows; Qt's
+# window-system plugins, X11's and Wayland's.
+PLAY_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6opengl6-dev
+  qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins qt6-wayland
   librsvg2-dev libcairo2-dev
   abcmidi fluidsynth musescore-general-soundfont-small sox
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-mixer-dev libasound2-dev
   fonts-ipafont-gothic fonts-dejavu-core
+)
+PACKAGE_PACKAGES=(dpkg-dev fakeroot)
+# Google Test and Benchmark; a sound server and its tools; X and Wayland
+# servers, a window manager and the X tools that drive and look at the game;
+# the sanitizers; the validators of the desktop files and of the package.
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick weston openbox x11-utils
   clang libclang-rt-14-dev
   appstream desktop-file-utils time
-  libsdl2-mixer-dev libasound2-dev qt6-wayland weston openbox x11-utils
-  lintian dpkg-dev fakeroot
+  lintian
   python3
 )
 
+case $set_name in
+  play) wanted=("${PLAY_PACKAGES[@]}") ;;
+  package) wanted=("${PLAY_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}") ;;
+  test) wanted=("${PLAY_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *) echo "usage: $0 [play|package|test]" >&2; exit 2 ;;
+esac
+
 missing=()
-for p in "${VANTREL_PACKAGES[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi

@@ -4,10 +4,11 @@ add_executable(vantrel_images_tests
   ${CMAKE_CURRENT_LIST_DIR}/images_files_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/battle_frame_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gallery_captions_tests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/composition_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/images_generator_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/images_support.cpp)
 target_link_libraries(vantrel_images_tests PRIVATE
-  vantrel_assetgen_core vantrel_battle Qt6::Gui GTest::gtest_main vantrel_warnings)
+  vantrel_assetgen_core vantrel_battle vantrel_bonus_pages Qt6::Gui GTest::gtest_main vantrel_warnings)
 target_compile_definitions(vantrel_images_tests PRIVATE
   VANTREL_RUNTIME_DIR="${VANTREL_RUNTIME_DIR}"
   VANTREL_IMG_SOURCE_DIR="${PROJECT_SOURCE_DIR}/assets/img"

@@ -1,7 +1,8 @@
 // Checks on the rendered music and sound effects in bin/snd: every file the
 // game opens is there under its exact name, is a plain 16-bit PCM WAV at
 // 44.1 kHz, is audible without clipping, and has the shape its role needs
-// (effects short and click-free at both ends, music looping without a jump).
+// (effects short and click-free at both ends; music looping without a jump,
+// ending in silence and beginning softly).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,10 +57,12 @@ struct Wav {
     for (std::size_t i = begin * channels; i < end * channels; ++i) peak = std::max(peak, std::abs(int{samples[i]}));
     return peak;
   }
-  double Rms() const {
+  double Rms() const { return Rms(0, Frames()); }
+  // RMS over the frames [begin, end), all channels.
+  double Rms(std::size_t begin, std::size_t end) const {
     double sum = 0;
-    for (std::int16_t s : samples) sum += double(s) * s;
-    return samples.empty() ? 0.0 : std::sqrt(sum / samples.size());
+    for (std::size_t i = begin * channels; i < end * channels; ++i) sum += double(samples[i]) * samples[i];
+    return end <= begin ? 0.0 : std::sqrt(sum / double((end - begin) * channels));
   }
 };
 
@@ -380,6 +383,26 @@ INSTANTIATE_TEST_SUITE_P(Sounds, EffectFile, testing::ValuesIn(SoundsOf(Kind::Ef
 class MusicFile : public LoadedSound {};
 
 TEST_P(MusicFile, LoopJoinsWithoutAJump) { EXPECT_EQ(LoopJoinFault(wav_), ""); }
+
+TEST_P(MusicFile, EndsInSilenceAndBeginsSoftly) {
+  // The game plays a piece to its end and starts it again from the top when
+  // its poll (every 500 ms) finds it stopped. A piece cut off mid-phrase, or
+  // one that opens at full level, makes that gap sound like a fault; one that
+  // fades out and comes back in softly makes it a reprise. So the last half
+  // second falls away to near silence (below 0.5 % of full scale, -46 dBFS,
+  // over the last 0.1 s, and each tenth of a second quieter than the piece
+  // as a whole), and the first tenth of a second is quieter than the piece.
+  const std::size_t n = wav_.Frames();
+  const std::size_t tenth = kRate / 10;
+  ASSERT_GT(n, 10 * tenth);
+  const double mean = wav_.Rms();
+  for (std::size_t k = 5; k >= 1; --k) {
+    const double rms = wav_.Rms(n - k * tenth, n - (k - 1) * tenth);
+    EXPECT_LT(rms, mean / 4) << "the tenth of a second " << k << " from the end (RMS " << rms / kFullScale << ")";
+  }
+  EXPECT_LT(wav_.Rms(n - tenth, n), 0.005 * kFullScale) << "the last 0.1 s";
+  EXPECT_LT(wav_.Rms(0, tenth), mean) << "the first 0.1 s";
+}
 
 INSTANTIATE_TEST_SUITE_P(Sounds, MusicFile, testing::ValuesIn(SoundsOf(Kind::Music)), NameOf);
 

@@ -18,45 +18,24 @@
 #   bad_files.sh <bin dir> <e2e_probe> <pulse dir> <work dir>
 # Exit 77: skipped (no Xvfb or xdotool).
 set -euo pipefail
+source "$(dirname "$0")/e2e_lib.sh"
 bin=$1 probe=$2 pulse=$3 work=$4
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-rm -rf "$work" && mkdir -p "$work"
+e2e_need Xvfb xdotool import
+e2e_setup "$work"
 failures=0 passes=0
-game=""
-
-Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-cleanup() {
-  [ -n "$game" ] && kill -9 "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-audio=no
-if [ -f "$pulse/ready" ]; then
-  export XDG_RUNTIME_DIR=$pulse PULSE_SERVER=unix:$pulse/pulse/native
-  audio=yes
-else
-  echo "note: no PulseAudio test server; sounds are only checked for not stopping the game"
-fi
+# Large enough for the title at scale 2 (1600 × 1200).
+e2e_start_x 1920x1400x24
+e2e_pulse "$pulse" || echo "note: no PulseAudio test server; sounds are only checked for not stopping the game"
+audio=$E2E_AUDIO
 
 # --- one case: a program directory of its own ---------------------------------
 # case_dir <name> → $dir, holding the program, img/ and snd/ as links to the
 # real files, so that one of them can be taken away or replaced.
 case_dir() {
   dir=$work/$1
-  mkdir -p "$dir/img" "$dir/snd" "$dir/home"
-  ln "$bin/vantrel" "$dir/vantrel" 2>/dev/null || cp "$bin/vantrel" "$dir/vantrel"
-  local f
-  for f in "$bin"/img/* "$bin"/snd/*; do ln -s "$f" "$dir/${f#"$bin"/}"; done
+  e2e_program_dir --each "$bin" "$dir"
+  mkdir -p "$dir/home"
 }
 
 # break_file <path in the case dir> missing|corrupt|fifo|zero|folder|huge
@@ -88,27 +67,14 @@ alive() { kill -0 "$game" 2>/dev/null; }
 
 # Waits for the game to end (up to $1 tenths of a second); sets $status.
 ended() {
-  local i
-  for i in $(seq "$1"); do alive || break; sleep 0.1; done
-  if alive; then kill -9 "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; game=""; return 1; fi
-  status=0; wait "$game" || status=$?
-  game=""
+  e2e_wait_game "$1" && status=$E2E_STATUS && return 0
+  kill -9 "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; game=""
+  return 1
 }
 
 # The visible window with this title and size, up to 10 s; sets $id.
 find_window() {  # title width height
-  local w
-  for _ in $(seq 100); do
-    alive || return 1
-    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
-      eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
-      if [ -z "$2" ] || { [ "$WIDTH" = "$2" ] && [ "$HEIGHT" -ge "$3" ]; }; then
-        id=$w CX=$X CY=$((Y + HEIGHT - ${3:-0})); return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
+  e2e_window "$1" "$2" "$3" && id=$E2E_WID
 }
 
 # The message box: a window titled like the game but not one of its screens.

@@ -9,54 +9,16 @@
 #   high_density.sh <bin dir> <e2e_probe> <work dir>
 # Exit 77: skipped (no Xvfb, xdotool or import).
 set -euo pipefail
+source "$(dirname "$0")/e2e_lib.sh"
 bin=$1 probe=$2 work=$3
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-rm -rf "$work" && mkdir -p "$work"
+e2e_need Xvfb xdotool import
+e2e_setup "$work"
 fail() { echo "FAIL: $*"; echo "screenshots in $work"; exit 1; }
 
-xvfb="" game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-# A display of our own: the first free one, as Xvfb finds it; if another X
-# server holds that number without its lock file, a random higher number.
-start_xvfb() {
-  local attempt n
-  for attempt in 1 2 3 4; do
-    rm -f "$work/display"
-    if [ "$attempt" = 1 ]; then
-      Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    else
-      n=$((200 + RANDOM % 700))
-      [ -e "/tmp/.X11-unix/X$n" ] && continue
-      echo "$n" >"$work/display"
-      Xvfb ":$n" -screen 0 1920x1400x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    fi
-    xvfb=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
-    if [ -s "$work/display" ]; then
-      export DISPLAY=:$(cat "$work/display")
-      for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-      sleep 0.3
-      # "server already running": another X server holds that display's socket.
-      if kill -0 "$xvfb" 2>/dev/null && xdotool getmouselocation >/dev/null 2>&1 &&
-         ! grep -q "already running" "$work/xvfb.log"; then
-        return 0
-      fi
-    fi
-    kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; xvfb=""
-  done
-  fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-}
-start_xvfb
-# No sound here: no server is reached, whatever the machine has.
-export PULSE_SERVER=unix:$work/no-pulse SDL_AUDIODRIVER=dummy
+# A screen large enough for the window at scale 2.
+e2e_start_x 1920x1400x24
+e2e_silent
 
 px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
@@ -92,14 +54,9 @@ shot() { import -window root "$dir/$1.png"; }
 # One run of the game at one scale: title, opponent, deployment by clicks.
 run() {
   scale=$1 dir=$work/scale-$1
-  if ! kill -0 "$xvfb" 2>/dev/null || ! xdotool getmouselocation >/dev/null 2>&1; then
-    kill "$xvfb" 2>/dev/null || true
-    start_xvfb
-  fi
-  mkdir -p "$dir/game" "$dir/home"
-  cp "$bin/vantrel" "$dir/game/"
-  ln -s "$bin/img" "$dir/game/img"
-  ln -s "$bin/snd" "$dir/game/snd"
+  e2e_x_up || e2e_start_x 1920x1400x24
+  e2e_program_dir "$bin" "$dir/game"
+  mkdir -p "$dir/home"
   HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config QT_SCALE_FACTOR=$scale \
     "$dir/game/vantrel" >"$dir/game.log" 2>&1 &
   game=$!

@@ -9,49 +9,24 @@
 #   one_window.sh <bin dir> <work dir> <openbox|none>
 # Exit 77: skipped (a tool is missing).
 set -euo pipefail
+source "$(dirname "$0")/e2e_lib.sh"
 bin=$1 work=$2 wm=$3
 
-tools="Xvfb xdotool xwininfo"
-[ "$wm" = openbox ] && tools="$tools openbox"
-for tool in $tools; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+e2e_need Xvfb xdotool xwininfo
+[ "$wm" = openbox ] && e2e_need openbox xprop
 
-rm -rf "$work" && mkdir -p "$work/game"
-cp "$bin/vantrel" "$work/game/"
-ln -s "$bin/img" "$work/game/img"
-ln -s "$bin/snd" "$work/game/snd"
+e2e_setup "$work"
+e2e_program_dir "$bin" "$work/game"
 # All three characters cleared (the gallery is open), music and effects off.
 printf '[CLR]\nCH0=1\nCH1=1\nCH2=1\n[Sound]\nBGM=1\nSE=1\n' >"$work/game/Tarvo.ini"
 
 fail() { echo "FAIL ($wm): $*"; import -window root "$work/failed.png" 2>/dev/null || true; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-wmpid="" game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+e2e_start_x
+e2e_home "$work/home"
+e2e_runtime_dir "$work/run"
 unset PULSE_SERVER
-
-if [ "$wm" = openbox ]; then
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wmpid=$!
-  # Up once it has claimed the screen: the supporting-WM-check property.
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-fi
+[ "$wm" = openbox ] && e2e_start_wm
 
 "$work/game/vantrel" >"$work/game.log" 2>&1 &
 game=$!
@@ -155,9 +130,6 @@ done
 
 # Quit from the title.
 click 655 573
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end"
-status=0; wait "$game" || status=$?
-game=""
-[ "$status" = 0 ] || fail "the game ended with status $status"
+e2e_wait_game 50 || fail "the game did not end"
+[ "$E2E_STATUS" = 0 ] || fail "the game ended with status $E2E_STATUS"
 echo "one window ($wm): $changes screen changes, 1 passed, 0 failed"

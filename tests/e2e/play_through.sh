@@ -8,64 +8,26 @@
 #   play_through.sh <bin dir> <e2e_probe> <pulse dir> <work dir>
 # Exit 77: skipped (no Xvfb or xdotool).
 set -euo pipefail
+source "$(dirname "$0")/e2e_lib.sh"
 bin=$1 probe=$2 pulse=$3 work=$4
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-rm -rf "$work" && mkdir -p "$work/game"
+e2e_need Xvfb xdotool import
+e2e_setup "$work"
 # A program directory of its own, so the settings file starts empty.
-cp "$bin/vantrel" "$work/game/"
-ln -s "$bin/img" "$work/game/img"
-ln -s "$bin/snd" "$work/game/snd"
+e2e_program_dir "$bin" "$work/game"
 
 fail() { echo "FAIL: $*"; shots; exit 1; }
 shots() { echo "screenshots in $work"; }
 
-# Xvfb picks a free display itself and tells us its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-audio=no
-if [ -f "$pulse/ready" ]; then
-  export XDG_RUNTIME_DIR=$pulse PULSE_SERVER=unix:$pulse/pulse/native
-  audio=yes
-else
-  echo "note: no PulseAudio test server ($(cat "$pulse/unavailable" 2>/dev/null || echo not started)); sound is not checked"
-fi
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$HOME"
+e2e_start_x
+e2e_pulse "$pulse" || echo "note: no PulseAudio test server ($E2E_WHY); sound is not checked"
+audio=$E2E_AUDIO
+e2e_home "$work/home"
 
 "$work/game/vantrel" >"$work/game.log" 2>&1 &
 game=$!
 
 alive() { kill -0 "$game" 2>/dev/null || fail "the game ended unexpectedly: $(tail -5 "$work/game.log")"; }
-
-# The visible window with this title, waiting for it up to 10 s.
-window() {
-  local id
-  for _ in $(seq 100); do
-    alive
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1 || true)
-    [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  fail "no window \"$1\""
-}
-
-# Geometry of a window: sets X Y WIDTH HEIGHT.
-geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 
 click() {  # x y, relative to the client origin (CX, CY)
   alive
@@ -78,16 +40,7 @@ shot() { import -window root "$work/$1.png"; }
 # Waits until a window of the given client size is up; sets CX, CY (its
 # client origin: below the menu bar when it has one).
 screen() {  # width height
-  local id
-  for _ in $(seq 100); do
-    id=$(window Vantrel)
-    geometry "$id"
-    if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" -ge "$2" ]; then
-      CX=$X; CY=$((Y + HEIGHT - $2)); return
-    fi
-    sleep 0.1
-  done
-  fail "no ${1}×${2} window"
+  e2e_window Vantrel "$1" "$2" || { alive; fail "no ${1}×${2} window"; }
 }
 
 capture_size() { stat -c %s "$pulse/capture.raw" 2>/dev/null || echo 0; }
@@ -144,7 +97,8 @@ echo "the computer fired at $answered cells"
 
 # --- surrender from the menu, answer the result box -------------------------
 xdotool mousemove $((CX + SURRENDER_X)) $((CY - MENU_H / 2)) click 1
-box=$(window 戦闘結果)
+e2e_window 戦闘結果 || { alive; fail "no window \"戦闘結果\""; }
+box=$E2E_WID
 sleep 0.3
 shot you-lose
 xdotool windowfocus "$box" 2>/dev/null || true
@@ -179,10 +133,8 @@ screen 800 600
 
 # --- quit from the title -------------------------------------------------------
 click $((523 + 132)) $((551 + 22))
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end after ゲーム終了"
-status=0; wait "$game" || status=$?
-game=""
+e2e_wait_game 50 || fail "the game did not end after ゲーム終了"
+status=$E2E_STATUS
 [ "$status" = 0 ] || fail "the game ended with status $status: $(tail -5 "$work/game.log")"
 grep -q '^BGM=1' "$work/game/Tarvo.ini" || fail "BGM OFF was not written to Tarvo.ini"
 echo "played through: 1 passed, 0 failed"

@@ -10,56 +10,18 @@
 #   quit_soak.sh <bin dir> <pulse dir> <work dir> [quits per situation = 20]
 # Exit 77: skipped (no Xvfb, xdotool, openbox or xprop).
 set -euo pipefail
-bin=$(cd "$1" && pwd) pulse=$2 work=$3 count=${4:-20}
+source "$(dirname "$0")/e2e_lib.sh"
+bin=$1 pulse=$2 work=$3 count=${4:-20}
 
-for tool in Xvfb xdotool openbox xprop; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-rm -rf "$work" && mkdir -p "$work/game"
-cp "$bin/vantrel" "$work/game/"
-ln -s "$bin/img" "$work/game/img"
-ln -s "$bin/snd" "$work/game/snd"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$HOME"
-
-xvfb="" wm="" game=""
-cleanup() {
-  [ -n "$game" ] && kill -9 "$game" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-# Xvfb picks a free display itself; on a machine where other X servers come
-# and go, the one it picked is checked to answer, and another is tried if not.
-for attempt in 1 2 3; do
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=:$(cat "$work/display" 2>/dev/null)
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-  xvfb=""
-done
-[ -n "$xvfb" ] || { echo "FAIL: no Xvfb display answered: $(cat "$work/xvfb.log")"; exit 1; }
-# openbox keeps its own runtime files under XDG dirs of the run.
-XDG_RUNTIME_DIR=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "FAIL: openbox did not start: $(cat "$work/openbox.log")"; exit 1; }
-
-if [ -f "$pulse/ready" ]; then
-  export XDG_RUNTIME_DIR=$pulse PULSE_SERVER=unix:$pulse/pulse/native
-else
-  echo "note: no PulseAudio test server ($(cat "$pulse/unavailable" 2>/dev/null || echo not started)); quitting a silent game"
-  export XDG_RUNTIME_DIR=$work
+e2e_need Xvfb xdotool openbox xprop
+e2e_setup "$work"
+e2e_program_dir "$bin" "$work/game"
+e2e_home "$work/home"
+e2e_start_x
+e2e_start_wm
+if ! e2e_pulse "$pulse"; then
+  echo "note: no PulseAudio test server ($E2E_WHY); quitting a silent game"
+  e2e_runtime_dir "$work/run"
 fi
 
 failures=0 runs=0
@@ -68,19 +30,8 @@ alive() { kill -0 "$game" 2>/dev/null; }
 # The visible window with this title and width; sets ID and OY (the top of
 # its client area below a menu bar of `height` - the window's height).
 find_window() {  # title width height
-  local w
-  for _ in $(seq 300); do
-    alive || { why="the game ended before the window \"$1\" $2 came up"; return 1; }
-    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
-      eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
-      if [ -z "$2" ] || { [ "$WIDTH" = "$2" ] && [ "$HEIGHT" -ge "$3" ]; }; then
-        ID=$w OY=$((HEIGHT - ${3:-0})); return 0
-      fi
-    done
-    sleep 0.05
-  done
-  why="no window \"$1\" $2 within 15 s"
-  return 1
+  e2e_window "$1" "$2" "$3" 150 || { why=$E2E_WHY; return 1; }
+  ID=$E2E_WID OY=$((CY - Y))
 }
 
 click() {  # x y in the window's client area

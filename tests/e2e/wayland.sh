@@ -7,29 +7,24 @@
 #   wayland.sh <wayland_run> <work dir>
 # Exit 77: skipped (weston or Qt's Wayland plugin is missing).
 set -euo pipefail
+source "$(dirname "$0")/e2e_lib.sh"
 run=$1 work=$2
 
-command -v weston >/dev/null || { echo "SKIP: weston is not installed"; exit 77; }
+e2e_need weston
 ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
   { echo "SKIP: qt6-wayland is not installed"; exit 77; }
 
-rm -rf "$work" && mkdir -p "$work/run"
-chmod 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run HOME=$work XDG_CONFIG_HOME=$work/.config
+e2e_setup "$work"
+e2e_runtime_dir "$work/run"
+e2e_home "$work"
 unset DISPLAY PULSE_SERVER
-
-weston --backend=headless-backend.so --socket=wl-test --width=1280 --height=1024 --idle-time=0 \
-  >"$work/weston.log" 2>&1 &
-weston=$!
-trap 'kill $weston 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -S "$work/run/wl-test" ] && break; sleep 0.1; done
-[ -S "$work/run/wl-test" ] || { echo "FAIL: weston did not start: $(tail -5 "$work/weston.log")"; exit 1; }
+e2e_start_weston
 
 # A Wayland session as a desktop sets it up: Qt picks its Wayland plugin by
 # itself, nobody names the platform.
 unset QT_QPA_PLATFORM
 status=0
-XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wl-test WAYLAND_DEBUG=client \
+XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$E2E_WAYLAND WAYLAND_DEBUG=client \
   timeout 60 "$run" >"$work/run.log" 2>"$work/protocol.log" || status=$?
 cat "$work/run.log"
 [ "$status" = 0 ] || { echo "FAIL: the run ended with $status: $(grep wayland_run "$work/protocol.log")"; exit 1; }

@@ -5,6 +5,7 @@
 #   install_test.sh <build dir> <work dir>
 set -euo pipefail
 build=$1 work=$2
+lib=$(cd "$(dirname "$0")/../e2e" && pwd)/e2e_lib.sh
 rm -rf "$work" && mkdir -p "$work"
 prefix=$work/prefix
 
@@ -42,7 +43,9 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/org.vantrel.Vantrel.desktop" || fail "desktop entry does not validate"
 fi
 
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "SKIP: no Xvfb/xdotool for the run"; exit 77; }
+# shellcheck source=../e2e/e2e_lib.sh
+source "$lib"
+e2e_need Xvfb xdotool  # for the run
 
 # The run: the prefix mounted read-only in a private mount namespace where
 # that is possible (root); otherwise the permission bits must do.
@@ -50,41 +53,34 @@ cat >"$work/run.sh" <<'RUN'
 #!/usr/bin/env bash
 set -euo pipefail
 prefix=$1 work=$2
+source "$3"
 if [ "$(id -u)" = 0 ]; then
   mount --bind "$prefix" "$prefix" && mount -o remount,bind,ro "$prefix"
 else
   chmod -R a-w "$prefix"
 fi
 touch "$prefix/probe" 2>/dev/null && { echo "FAIL: the prefix is still writable"; exit 1; }
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display") HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$HOME"
+e2e_setup "$work/x"
+e2e_start_x
+e2e_home "$work/home"
 "$prefix/games/vantrel" >"$work/game.log" 2>&1 &
 game=$!
-id=""
-for _ in $(seq 100); do
-  id=$(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | tail -1 || true)
-  [ -n "$id" ] && break
-  kill -0 $game 2>/dev/null || { echo "FAIL: the installed game ended: $(cat "$work/game.log")"; exit 1; }
-  sleep 0.1
-done
-[ -n "$id" ] || { echo "FAIL: no title window"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$id")"
+if ! e2e_window Vantrel; then
+  e2e_alive || e2e_die "the installed game ended: $(cat "$work/game.log")"
+  e2e_die "no title window"
+fi
 xdotool mousemove $((X + 546)) $((Y + 481)) click 1   # SE OFF
 sleep 0.3
 xdotool mousemove $((X + 655)) $((Y + 573)) click 1   # ゲーム終了
-for _ in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-status=0; wait $game || status=$?
-[ "$status" = 0 ] || { echo "FAIL: the installed game ended with $status: $(cat "$work/game.log")"; exit 1; }
+e2e_wait_game 50 || true
+status=${E2E_STATUS:-running}
+[ "$status" = 0 ] || e2e_die "the installed game ended with $status: $(cat "$work/game.log")"
 RUN
 chmod +x "$work/run.sh"
 if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
-  unshare -m "$work/run.sh" "$prefix" "$work"
+  unshare -m "$work/run.sh" "$prefix" "$work" "$lib"
 else
-  "$work/run.sh" "$prefix" "$work"
+  "$work/run.sh" "$prefix" "$work" "$lib"
 fi
 settings=$work/home/.config/Vantrel/Tarvo.ini
 [ -f "$settings" ] || fail "the switch was not kept in the user's folder"

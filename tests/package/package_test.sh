@@ -1,66 +1,85 @@
 #!/usr/bin/env bash
-# The Debian package as a player meets it. Builds it (tools/make-deb.sh),
-# checks it with lintian, installs it with apt-get, lets a normal user created
-# for the test play it under Xvfb, then purges it and compares the files of
+# The Debian packages as a player meets them. Builds them (tools/make-deb.sh:
+# vantrel, the program, and vantrel-data, its pictures and sounds), checks
+# them with lintian and checks how the files are split between them, installs
+# both with apt-get, prints their installed size, lets a normal user created
+# for the test play under Xvfb, then purges both and compares the files of
 # /usr before and after. It installs into the running system, so it runs only
 # as root (CI's throw-away machine); otherwise it says so and skips.
-#   tests/package/package_test.sh [work dir]      (VANTREL_DEB: a built .deb to test instead)
+#   tests/package/package_test.sh [work dir]
+#   (VANTREL_DEBS: the two built .deb files to test instead, program first)
 # Exit 77: skipped.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
+source tests/e2e/e2e_lib.sh
 work=${1:-$root/build/package-test}
+packages=(vantrel vantrel-data)
 
 if [ "$(id -u)" != 0 ]; then
   echo "SKIP: the package test installs into the system and must run as root"
   exit 77
 fi
-for tool in lintian apt-get Xvfb xdotool import compare useradd setpriv; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+e2e_need lintian apt-get Xvfb xdotool import compare useradd setpriv
+for package in "${packages[@]}"; do
+  if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q installed; then
+    echo "FAIL: a $package package is already installed; remove it first (apt-get remove --purge ${packages[*]})"
+    exit 1
+  fi
 done
-if dpkg-query -W -f='${Status}' vantrel 2>/dev/null | grep -q installed; then
-  echo "FAIL: a vantrel package is already installed; remove it first (apt-get remove --purge vantrel)"
-  exit 1
-fi
 
-rm -rf "$work" && mkdir -p "$work"
+e2e_setup "$work"
 chmod 755 "$work"
 user=vantrel-test-$$
-xvfb="" game="" runtime="" installed=no
+runtime="" installed=no
 fail() { echo "FAIL: $*" | tee "$work/failed"; echo "screenshots and logs in $work"; exit 1; }
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   [ -n "$runtime" ] && rm -rf "$runtime"
   id "$user" >/dev/null 2>&1 && userdel -r "$user" >/dev/null 2>&1 || true
   if [ "$installed" = yes ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -q vantrel >/dev/null 2>&1 || true
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -q "${packages[@]}" >/dev/null 2>&1 || true
   fi
 }
-trap cleanup EXIT
+e2e_at_exit cleanup
 
 # --- build and check ---------------------------------------------------------
-deb=${VANTREL_DEB:-}
-if [ -z "$deb" ]; then
+read -r -a debs <<<"${VANTREL_DEBS:-}"
+if [ "${#debs[@]}" = 0 ]; then
   echo "== tools/make-deb.sh =="
   tools/make-deb.sh >"$work/make-deb.log" 2>&1 || fail "tools/make-deb.sh: $(tail -20 "$work/make-deb.log")"
-  deb=$root/$(tail -1 "$work/make-deb.log")
+  mapfile -t debs < <(tail -2 "$work/make-deb.log" | sed "s|^|$root/|")
 fi
-[ -f "$deb" ] || fail "no package at $deb"
+[ "${#debs[@]}" = 2 ] || fail "expected two packages, got: ${debs[*]}"
+deb=${debs[0]} data=${debs[1]}
+for f in "$deb" "$data"; do [ -f "$f" ] || fail "no package at $f"; done
+version=$(dpkg-deb -f "$deb" Version)
 case $(basename "$deb") in
-  vantrel_*_*.deb) ;;
+  "vantrel_${version}_$(dpkg --print-architecture).deb") ;;
   *) fail "$(basename "$deb") is not named vantrel_<version>_<arch>.deb" ;;
 esac
-echo "== lintian $(basename "$deb") =="
-lintian --fail-on error,warning --info "$deb" | tee "$work/lintian.log" ||
+[ "$(basename "$data")" = "vantrel-data_${version}_all.deb" ] ||
+  fail "$(basename "$data") is not named vantrel-data_${version}_all.deb"
+[ "$(dpkg-deb -f "$data" Architecture)" = all ] || fail "vantrel-data is not Architecture: all"
+echo "== lintian $(basename "$deb") $(basename "$data") =="
+lintian --fail-on error,warning --info "$deb" "$data" | tee "$work/lintian.log" ||
   fail "lintian reports errors or warnings"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-ipafont-gothic qt6-qpa-plugins libqt6widgets6 libc6; do
-  grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
+for needed in "vantrel-data (= $version)" fonts-ipafont-gothic qt6-qpa-plugins libqt6widgets6 libc6; do
+  grep -qF "$needed" <<<"$depends" || fail "vantrel's Depends lacks $needed: $depends"
 done
+data_depends=$(dpkg-deb -f "$data" Depends)
+[ "$data_depends" = "vantrel (= $version)" ] || fail "vantrel-data depends on \"$data_depends\", not on vantrel (= $version)"
 for tool_only in cmake ninja-build lintian xvfb xdotool libgtest googletest '-dev\b'; do
-  ! grep -qE -e "$tool_only" <<<"$depends" || fail "Depends names a build or test tool ($tool_only): $depends"
+  ! grep -qE -e "$tool_only" <<<"$depends $data_depends" || fail "Depends names a build or test tool ($tool_only): $depends"
 done
+# The split: every file below share/games/vantrel in the data package, the
+# same on every architecture; nothing else there but its own notes.
+contents() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }'; }
+misplaced=$(contents "$data" | grep -vE '^/usr/share/(games/vantrel|doc/vantrel-data|lintian/overrides/vantrel-data)/?' || true)
+[ -z "$misplaced" ] || fail "vantrel-data holds files outside the data folder: $(head -3 <<<"$misplaced")"
+misplaced=$(contents "$deb" | grep -E '^/usr/share/games/' || true)
+[ -z "$misplaced" ] || fail "vantrel holds files of the data folder: $(head -3 <<<"$misplaced")"
+contents "$data" | grep -q '^/usr/share/games/vantrel/img/' || fail "vantrel-data holds no pictures"
 
 # --- install -------------------------------------------------------------------
 listing() { find /usr -xdev \( -type f -o -type l \) 2>/dev/null | LC_ALL=C sort; }
@@ -68,13 +87,18 @@ listing >"$work/usr-before"
 export DEBIAN_FRONTEND=noninteractive
 # Another apt-get or dpkg at work holds the lock: wait for it rather than fail.
 apt_get() { apt-get -o DPkg::Lock::Timeout=300 "$@"; }
-if ! apt_get install -y -q "$deb" >"$work/apt-install.log" 2>&1; then
+if ! apt_get install -y -q "$deb" "$data" >"$work/apt-install.log" 2>&1; then
   # A machine that never fetched the package lists cannot resolve the dependencies.
   apt_get update -q >/dev/null
-  apt_get install -y -q "$deb" >"$work/apt-install.log" 2>&1 || fail "apt-get install: $(tail -5 "$work/apt-install.log")"
+  apt_get install -y -q "$deb" "$data" >"$work/apt-install.log" 2>&1 ||
+    fail "apt-get install: $(tail -5 "$work/apt-install.log")"
 fi
 installed=yes
-dpkg -L vantrel | LC_ALL=C sort >"$work/package-files"
+dpkg -L "${packages[@]}" | LC_ALL=C sort -u >"$work/package-files"
+# What a player's disk gives to the game (dpkg's own figure, in KiB).
+sizes=$(dpkg-query -W -f='${Package} ${Installed-Size}\n' "${packages[@]}")
+total=$(awk '{ s += $2 } END { print s }' <<<"$sizes")
+echo "installed size: $(tr '\n' ' ' <<<"$sizes")KiB; together $total KiB ($(awk -v k="$total" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }') MB)"
 for f in /usr/games/vantrel /usr/lib/games/vantrel/vantrel /usr/share/games/vantrel/img/Stage1-FG_M.bmp \
          /usr/share/games/vantrel/snd/MainBGM.wav /usr/share/man/man6/vantrel.6.gz \
          /usr/share/doc/vantrel/copyright /usr/share/doc/vantrel/changelog.gz \
@@ -94,13 +118,7 @@ listing >"$work/usr-installed"
 useradd --create-home --shell /bin/sh "$user"
 home=$(getent passwd "$user" | cut -d: -f6)
 runtime=$(mktemp -d) && chown "$user" "$runtime" && chmod 700 "$runtime"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=$(cat "$work/display")
-export DISPLAY=:$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+e2e_start_x
 # The user's own environment, as a login gives it: no XDG_CONFIG_HOME, so
 # ~/.config. setpriv and env replace themselves, so $game is the game.
 setpriv --reuid="$user" --regid="$user" --init-groups \
@@ -113,18 +131,9 @@ alive() { kill -0 "$game" 2>/dev/null || fail "the game ended: $(tail -5 "$work/
 # Waits for the game's window at the given client size; sets CX, CY (the
 # client origin, below the menu bar when there is one).
 screen() {  # width height
-  local id
-  for _ in $(seq 600); do  # a loaded machine may take half a minute to show it
-    alive
-    id=$(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | tail -1 || true)
-    if [ -n "$id" ]; then
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" -ge "$2" ]; then
-        CX=$X; CY=$((Y + HEIGHT - $2)); return
-      fi
-    fi
-    sleep 0.1
-  done
+  # A loaded machine may take half a minute to show it.
+  e2e_window Vantrel "$1" "$2" 600 && return
+  alive
   import -window root "$work/no-window.png" 2>/dev/null || true
   fail "no ${1}×${2} window \"Vantrel\""
 }
@@ -168,19 +177,19 @@ import -window root "$work/placed.png"
 echo "the battle took a command unit at column $placed, row 4"
 alive
 kill "$game"; wait "$game" 2>/dev/null || true; game=""
-kill "$xvfb"; wait "$xvfb" 2>/dev/null || true; xvfb=""
+e2e_stop_x
 
 listing >"$work/usr-played"
 diff "$work/usr-installed" "$work/usr-played" >"$work/usr-written.diff" ||
   fail "playing changed files under /usr: $(head -5 "$work/usr-written.diff")"
 
 # --- purge -----------------------------------------------------------------------
-apt_get remove --purge -y -q vantrel >"$work/apt-remove.log" 2>&1 || fail "apt-get remove --purge: $(tail -5 "$work/apt-remove.log")"
+apt_get remove --purge -y -q "${packages[@]}" >"$work/apt-remove.log" 2>&1 || fail "apt-get remove --purge: $(tail -5 "$work/apt-remove.log")"
 installed=no
 listing >"$work/usr-after"
-# What the package installed must be gone (folders it shared with others stay).
+# What the packages installed must be gone (folders it shared with others stay).
 left=$(LC_ALL=C comm -12 "$work/package-files" "$work/usr-after" | LC_ALL=C comm -23 - "$work/usr-before" || true)
-[ -z "$left" ] || fail "the purged package left files behind: $left"
+[ -z "$left" ] || fail "the purged packages left files behind: $left"
 # Nothing else new under /usr, except files of the dependencies apt-get brought
 # and the caches that other packages' triggers rebuild (icon theme, MIME).
 new=$(LC_ALL=C comm -13 "$work/usr-before" "$work/usr-after" | grep -v '\.cache$' || true)
@@ -188,4 +197,4 @@ if [ -n "$new" ]; then
   unowned=$(while IFS= read -r f; do dpkg -S "$f" >/dev/null 2>&1 || echo "$f"; done <<<"$new")
   [ -z "$unowned" ] || fail "files under /usr that no package owns appeared: $(head -5 <<<"$unowned")"
 fi
-echo "package built, lint-clean, installed, played by $user and purged without a trace: 1 passed, 0 failed"
+echo "both packages built, lint-clean, installed, played by $user and purged without a trace: 1 passed, 0 failed"

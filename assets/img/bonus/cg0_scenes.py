@@ -613,10 +613,47 @@ def coat_tails():
             line(mirror('M 48,520 C 60,524 74,520 85,511'), 1.4, C.GOLD, 'stroke-linecap="round"')]
 
 
-def upper_body(defs):
-    """The portrait's uniform, cut at the waist where the sash covers it."""
-    defs['c0-cut-waist'] = '<clipPath id="c0-cut-waist"><rect x="-100" y="0" width="415" height="438"/></clipPath>'
-    return g(C.body(defs), extra='clip-path="url(#c0-cut-waist)"')
+def _bezier_points(p0, p1, p2, p3, n):
+    """n + 1 points along a cubic Bezier curve."""
+    out = []
+    for i in range(n + 1):
+        t = i / n
+        u = 1 - t
+        out.append(tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d
+                         for a, b, c, d in zip(p0, p1, p2, p3)))
+    return out
+
+
+def upper_body(defs, y0=300, k=1.0):
+    """The portrait's uniform, cut at the waist where the sash covers it.
+    The portrait's cape hangs to the frame's bottom edge; in the full figure
+    the long cape takes over below the shoulders, and her hair falls inside
+    it. So under each arm the portrait's cape is cut away between the upper
+    arm and the jacket's lining, and her hair shows there as it does below.
+    The sleeves are drawn in the figure's coordinates, the uniform stretched
+    k times below y0: each cut follows a sleeve's centre line mapped back, so
+    the sleeve hides it."""
+    def unstretch(x, y):
+        return x, (y if y <= y0 else y0 + (y - y0) / k)
+    # the upper arms' centre lines, shoulder to elbow (as page_c draws them)
+    arms = [((43, 292), (24, 316), (6, 346), (-2, 384)), ((172, 292), (194, 322), (214, 364), (221, 408))]
+    # the left lining's outer edge, from the waist up to the armpit
+    lining = [p for p in _bezier_points((55, 443), (62, 380), (68, 320), (78, 262), 24) if p[1] >= 296]
+    lining = [(x, min(y, 438)) for x, y in lining] + [(lining[-1][0] - 6, 290)]
+    holes, edges = [], []
+    for side, arm in zip((1, -1), arms):
+        arm = [unstretch(*p) for p in arm]
+        edge = [(x if side > 0 else 2 * CX - x, y) for x, y in lining]
+        far = -100 if side > 0 else 2 * CX + 100
+        # (each hole stays inside the waist's cut: where the two overlapped,
+        # the even-odd rule would draw the overlap again)
+        hole = _bezier_points(*arm, 12) + [(far, arm[3][1]), (far, 438)] + edge
+        holes.append('M ' + ' L '.join(f'{fmt(x)},{fmt(y)}' for x, y in hole) + ' Z')
+        edges.append('M ' + ' L '.join(f'{fmt(x)},{fmt(y)}' for x, y in edge))
+    defs['c0-cut-waist'] = ('<clipPath id="c0-cut-waist"><path clip-rule="evenodd" '
+                            f'd="M -100,0 L 315,0 L 315,438 L -100,438 Z {" ".join(holes)}"/></clipPath>')
+    return g([g(C.body(defs), extra='clip-path="url(#c0-cut-waist)"'),
+              line(' '.join(edges), 2.0, LINE, 'stroke-linecap="round" stroke-linejoin="round"')])
 
 
 # ---- page C: the full figure and her laugh -----------------------------------
@@ -712,7 +749,7 @@ def page_c():
         about(long_hair_back(0), HEAD_SCALE, *NECK_BASE, sy=HEAD_SCALE * 1.12),
         *legs,
         place([skirt_, g(coat_tails())], 0, drop),
-        stretched(upper_body(defs), 300, 1 + drop / 136, 'c0c-torso', defs),
+        stretched(upper_body(defs, 300, 1 + drop / 136), 300, 1 + drop / 136, 'c0c-torso', defs),
         place(g(belt()), 0, drop),
         g(uppers),
         about(head.front(), HEAD_SCALE, *NECK_BASE),
@@ -811,7 +848,9 @@ def page_c2():
     defs = {}
     wdt, hgt = 343, 600
     s = 1.9
-    fx, fy = wdt / 2 - CX * s + 4, -40
+    # her face (she leans into the cough) stands on the window's centre line,
+    # 185 px into this picture as the page places it
+    fx, fy = wdt / 2 - CX * s + 34, -40
     squeeze = dict(eyes='squeezed', brows='worried', mouth='wavy',
                    marks=['blush', F_sweat(150, 128, 1.1), F_tears_side()])
     head = Head(C, defs, squeeze)
@@ -826,8 +865,8 @@ def page_c2():
            *bokeh(defs, wdt, hgt, 14, 9, [C.SIGNATURE_LIGHT, '#ffd27a', '#8fb0e8']),
            place(figure, fx, fy, s, r=-5, pivot=(107.5, 300)),
            *petals(wdt, hgt, 10, 17, (40, 40, 310, 600)),
-           cough_text(18, 70, -14), cough_text(236, 470, 12, 0.8),
-           *puffs([(205, 372, 9), (222, 360, 6), (234, 350, 4), (128, 388, 7), (116, 378, 4.5)]),
+           cough_text(18, 70, -14), cough_text(254, 478, 12, 0.78),
+           *puffs([(235, 372, 9), (252, 360, 6), (264, 350, 4), (158, 388, 7), (146, 378, 4.5)]),
            vignette(defs, wdt, hgt, 0.4, 'c2-vig')]
     return document(wdt, hgt, defs, out, f'{C.NAME}: page C, the second picture')
 

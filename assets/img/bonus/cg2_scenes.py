@@ -215,7 +215,7 @@ def page_c2():
     defs = {}
     wdt, hgt = 383, 600
     s = 2.35
-    fx, fy = 176 - CX * s, 26 - 58 * s
+    fx, fy = 194 - CX * s, 26 - 58 * s
     f = C.make_face(defs)
     from face import place_eyes
     eyes = place_eyes(eye_pulled(f), f.eye_closed_happy())

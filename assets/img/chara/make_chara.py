@@ -267,9 +267,12 @@ def gallery_back():
                 text(560, my + 130, ch.ROMAJI.upper(), 11, ch.SIGNATURE_LIGHT, None, 0,
                      extra='letter-spacing="2"'),
                 f'<circle cx="766" cy="{my + 126}" r="3" fill="{ch.SIGNATURE_LIGHT}"/>']
-    # corner ticks and the rule above the back button
-    out.append(path('M 10,590 L 10,578 M 10,590 L 22,590 M 790,10 L 790,22 M 790,10 L 778,10 '
-                    'M 10,10 L 10,22 M 10,10 L 22,10', 'none', BRASS, 1.5))
+    # a brass bracket in each corner of the frame, and the rule above the back
+    # button (the bottom-right bracket stays clear of the button at 640..772, 528..572)
+    out.append(path(' '.join(f'M {x},{y + 12 * dy} L {x},{y} L {x + 12 * dx},{y}'
+                             for x, y, dx, dy in ((10, 10, 1, 1), (790, 10, -1, 1),
+                                                  (10, 590, 1, -1), (790, 590, -1, -1))),
+                    'none', BRASS, 1.5))
     out.append(path('M 40,556 L 600,556', 'none', BRASS_DARK, 1))
     out.append(text(40, 580, '見たい絵を選んでください', 14, '#ffe9a8', NAVY_DEEP, 2.5, extra='letter-spacing="1"'))
     return document(w, h, defs, '\n'.join(out), 'gallery menu background')
