@@ -40,8 +40,8 @@ void ReportUnreadablePicture(const QString& file) {
 // Where the settings are kept; where nothing can be written, the game says
 // so here, once, and plays on without keeping them.
 SettingsPlace ChooseSettingsFor(const QString& programDir) {
-  const SettingsPlace place =
-      ChooseSettingsPlace(std::filesystem::path(QFile::encodeName(programDir).toStdString()), CurrentUserEnvironment());
+  const std::filesystem::path folder(QFile::encodeName(programDir).toStdString());
+  const SettingsPlace place = ChooseSettingsPlace(folder, CurrentUserEnvironment());
   if (!place.kept) std::fprintf(stderr, "%s\n", SettingsNotKeptMessage(place).c_str());
   return place;
 }

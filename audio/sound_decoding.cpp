@@ -15,6 +15,13 @@ void PutLe32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
 }
 
+// The bytes `frames` frames at `fromRate` take once converted to `device`
+// (rounded up).
+std::uint64_t ConvertedBytes(std::uint64_t frames, std::uint64_t fromRate, const DeviceFormat& device) {
+  if (fromRate == 0) return 0;
+  return (frames * std::uint64_t(device.rate) + fromRate - 1) / fromRate * std::uint64_t(device.FrameBytes());
+}
+
 void FreeChunk(Mix_Chunk* chunk) {
   // Every voice halts its channel before it lets go of its chunk, so no
   // channel plays a chunk freed here.
@@ -55,9 +62,7 @@ SoundDecoding::SoundDecoding(const std::string& path, const DeviceFormat& device
   // Room for the resampler's rounding at the very end.
   outLimit_ = std::size_t(limit) + 65536;
   // Pieces of whole blocks, each within both bounds (at least one block).
-  const std::uint64_t outPerBlock =
-      std::max<std::uint64_t>(1, (std::uint64_t(layout_.framesPerBlock) * std::uint32_t(device.rate) + layout_.rate - 1) /
-                                     layout_.rate * frameBytes);
+  const std::uint64_t outPerBlock = std::max<std::uint64_t>(1, ConvertedBytes(layout_.framesPerBlock, layout_.rate, device));
   blocksPerStep_ = std::max<std::uint64_t>(
       1, std::min(kPieceInputBytes / layout_.blockBytes, kPieceOutputBytes / outPerBlock));
 }
@@ -82,8 +87,7 @@ SoundDecoding::Progress SoundDecoding::Step() {
   if (blocksDone_ >= layout_.blocks) return Progress::Done;
   if (out_ == nullptr) {
     // The memory for the whole sound, taken once (it was bounded above).
-    outCapacity_ = std::min<std::size_t>(
-        outLimit_, layout_.DecodedBytes(std::uint32_t(device_.rate), std::uint32_t(device_.FrameBytes())) + 4096);
+    outCapacity_ = std::min<std::size_t>(outLimit_, ConvertedBytes(layout_.Frames(), layout_.rate, device_) + 4096);
     out_ = static_cast<std::uint8_t*>(SDL_malloc(std::max<std::size_t>(outCapacity_, 1)));
     if (out_ == nullptr) return Fail();
   }
@@ -103,20 +107,22 @@ SoundDecoding::Progress SoundDecoding::Step() {
   std::memcpy(piece_.data() + 20 + format, "data", 4);
   PutLe32(piece_, 24 + format, std::uint32_t(dataBytes));
   const std::uint64_t from = layout_.dataAt + blocksDone_ * layout_.blockBytes;
-  if (!ReadExactlyAt(file_.handle, from, piece_.data() + header, dataBytes)) return Fail();  // cut short meanwhile
+  // A file cut short since its headers were read is broken.
+  if (!ReadExactlyAt(file_.handle, from, piece_.data() + header, dataBytes)) return Fail();
 
   SDL_AudioSpec got{};
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(piece_.data(), int(piece_.size())), 1, &got, &samples, &length) == nullptr)
-    return Fail();
+  SDL_RWops* piece = SDL_RWFromConstMem(piece_.data(), int(piece_.size()));
+  if (SDL_LoadWAV_RW(piece, 1, &got, &samples, &length) == nullptr) return Fail();
   if (stream_ == nullptr) {
     stream_ = SDL_NewAudioStream(got.format, got.channels, got.freq, device_.sampleFormat,
                                  Uint8(device_.channels), device_.rate);
     sourceRate_ = got.freq;
   }
   const int frameBytes = got.channels * int(SDL_AUDIO_BITSIZE(got.format)) / 8;
-  const bool put = stream_ != nullptr && frameBytes > 0 && SDL_AudioStreamPut(stream_, samples, int(length)) == 0;
+  const bool put =
+      stream_ != nullptr && frameBytes > 0 && SDL_AudioStreamPut(stream_, samples, int(length)) == 0;
   SDL_FreeWAV(samples);
   if (!put) return Fail();
   framesIn_ += length / std::uint32_t(frameBytes);
@@ -127,15 +133,12 @@ SoundDecoding::Progress SoundDecoding::Step() {
     // second of silence behind the sound brings them out, and is cut off again.
     const std::vector<std::uint8_t> silence(std::size_t(sourceRate_ / 10 + 1) * std::size_t(frameBytes),
                                             got.format == AUDIO_U8 ? 0x80 : 0);
-    if (SDL_AudioStreamPut(stream_, silence.data(), int(silence.size())) != 0 || SDL_AudioStreamFlush(stream_) != 0)
-      return Fail();
+    if (SDL_AudioStreamPut(stream_, silence.data(), int(silence.size())) != 0) return Fail();
+    if (SDL_AudioStreamFlush(stream_) != 0) return Fail();
   }
   if (!Drain()) return Fail();
   if (blocksDone_ < layout_.blocks) return Progress::Busy;
-  const std::size_t whole =
-      std::size_t((framesIn_ * std::uint64_t(device_.rate) + std::uint64_t(sourceRate_) - 1) / std::uint64_t(sourceRate_)) *
-      std::size_t(device_.FrameBytes());
-  outBytes_ = std::min(outBytes_, whole);
+  outBytes_ = std::min<std::size_t>(outBytes_, ConvertedBytes(framesIn_, std::uint64_t(sourceRate_), device_));
   SDL_FreeAudioStream(stream_);
   stream_ = nullptr;
   std::vector<std::uint8_t>().swap(piece_);
@@ -148,7 +151,8 @@ bool SoundDecoding::Drain() {
     if (available <= 0) return available == 0;
     if (outBytes_ + std::size_t(available) > outLimit_) return false;  // longer than its header said
     if (outBytes_ + std::size_t(available) > outCapacity_) {
-      const std::size_t grown = std::min(outLimit_, std::max(outCapacity_ * 5 / 4, outBytes_ + std::size_t(available)));
+      const std::size_t needed = outBytes_ + std::size_t(available);
+      const std::size_t grown = std::min(outLimit_, std::max(outCapacity_ * 5 / 4, needed));
       auto* larger = static_cast<std::uint8_t*>(SDL_realloc(out_, grown));
       if (larger == nullptr) return false;
       out_ = larger;

@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 #endif
 
@@ -59,24 +61,47 @@ std::optional<FolderLock> FolderLock::Take(const std::filesystem::path& folder,
                                            std::chrono::milliseconds patience) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  const auto until = std::chrono::steady_clock::now() + patience;
-  auto pause = std::chrono::milliseconds(1);
-  for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FolderLock(fd);
-    const int error = errno;
-    if (error == EINTR) continue;
-    if (error != EWOULDBLOCK) {
-      // A file system that cannot lock: write as before, unlocked.
-      ::close(fd);
-      return FolderLock(-1);
-    }
-    if (std::chrono::steady_clock::now() >= until) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    std::this_thread::sleep_for(pause);
-    pause = std::min(pause * 2, std::chrono::milliseconds(16));
+  int result = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (result != 0 && errno == EINTR) result = ::flock(fd, LOCK_EX | LOCK_NB);
+  if (result == 0) return FolderLock(fd);
+  if (errno != EWOULDBLOCK) {
+    // A file system that cannot lock: write as before, unlocked.
+    ::close(fd);
+    return FolderLock(-1);
   }
+
+  // Another copy is writing. Waiting in the kernel's queue is fair: a copy
+  // that writes again and again cannot keep this one out, as it could one
+  // that only looks now and then. The wait runs on a thread of its own so it
+  // can be given up; a wait given up lets go of the lock as soon as it has it.
+  struct Wait {
+    std::mutex mutex;
+    std::condition_variable over;
+    bool done = false, locked = false, abandoned = false;
+  };
+  auto wait = std::make_shared<Wait>();
+  std::thread([wait, fd] {
+    int got = ::flock(fd, LOCK_EX);
+    while (got != 0 && errno == EINTR) got = ::flock(fd, LOCK_EX);
+    std::lock_guard lock(wait->mutex);
+    if (wait->abandoned) {
+      ::close(fd);
+      return;
+    }
+    wait->done = true;
+    wait->locked = got == 0;
+    wait->over.notify_all();
+  }).detach();
+  std::unique_lock lock(wait->mutex);
+  if (!wait->over.wait_for(lock, patience, [&] { return wait->done; })) {
+    wait->abandoned = true;
+    return std::nullopt;
+  }
+  if (!wait->locked) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  return FolderLock(fd);
 }
 
 FolderLock::~FolderLock() {

@@ -29,9 +29,10 @@ bool TakeOwnerOf(std::FILE* file, const std::filesystem::path& like);
 // Only writers that take it wait for it; nothing else is kept from the folder.
 class FolderLock {
  public:
-  // Waits up to `patience` for the lock; nothing when it is not had by then,
-  // or the folder cannot be opened. On a file system without locks (some
-  // network file systems) the lock is given without being held.
+  // Waits up to `patience` for the lock, in turn with other waiters; nothing
+  // when it is not had by then, or the folder cannot be opened. On a file
+  // system without locks (some network file systems) the lock is given
+  // without being held.
   static std::optional<FolderLock> Take(const std::filesystem::path& folder,
                                         std::chrono::milliseconds patience);
   ~FolderLock();
