@@ -11,10 +11,16 @@ namespace vantrel {
 // Whether `key` in `section` holds exactly "1".
 bool SettingIsSet(const AppServices& services, std::string_view key, std::string_view section);
 
-// Stores `value`; a failed write is not the player's concern and is ignored,
-// the window keeps the state the player gave it.
+// Stores `value`. A failed write leaves the window in the state the player
+// gave it, and is reported in one line on standard error (the change is lost
+// at the end of the run); where the settings are not kept at all, which the
+// program has said once, nothing is written and nothing more is said.
 void StoreSetting(const AppServices& services, std::string_view value, std::string_view key,
                   std::string_view section);
+
+// The same for a settings file named outright, kept or not.
+void StoreSettingIn(const QString& settingsPath, bool kept, std::string_view value, std::string_view key,
+                    std::string_view section);
 
 }  // namespace vantrel
 

@@ -43,6 +43,9 @@ struct AppServices {
   ScreenManager& screens;
   QString settingsPath;  // the full path of Tarvo.ini
   PictureLibrary& pictures;
+  // False when nothing can be written anywhere (the program has said so
+  // once): the file is only read, and a switch clicked is not written.
+  bool settingsKept = true;
 };
 
 }  // namespace vantrel
