@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The game's window on a headless Wayland compositor (weston), as a native
-# Wayland client: the screens title → battle → continue → title are one
-# top-level surface, and the two message boxes are top-levels of their own
-# whose parent is that surface.
+# Wayland client: the screens title → battle → continue → title, the result
+# panel and the quit question are all one top-level surface.
 #
 #   wayland.sh <wayland_run> <work dir>
 # Exit 77: skipped (weston or Qt's Wayland plugin is missing).
@@ -32,18 +31,9 @@ cat "$work/run.log"
 # "-> xdg_surface@21.get_toplevel(new id xdg_toplevel@22)"
 mapfile -t toplevels < <(sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' \
   "$work/protocol.log")
-# "-> xdg_toplevel@30.set_parent(xdg_toplevel@22)"
-mapfile -t children < <(sed -n 's/.*-> \(xdg_toplevel@[0-9]*\)\.set_parent(\(xdg_toplevel@[0-9]*\)).*/\1 \2/p' \
-  "$work/protocol.log")
 echo "top-level surfaces: ${toplevels[*]}"
-echo "children (child parent): ${children[*]}"
-game=${toplevels[0]:-}
-[ -n "$game" ] || { echo "FAIL: no top-level surface at all"; exit 1; }
+[ -n "${toplevels[0]:-}" ] || { echo "FAIL: no top-level surface at all"; exit 1; }
 # Object ids are reused once destroyed; count each creation.
-[ "${#toplevels[@]}" = 3 ] ||
-  { echo "FAIL: ${#toplevels[@]} top-level surfaces, expected the game window and two message boxes"; exit 1; }
-[ "${#children[@]}" -ge 2 ] || { echo "FAIL: the message boxes were not made children of the game window"; exit 1; }
-for pair in "${children[@]}"; do
-  [ "${pair#* }" = "$game" ] || { echo "FAIL: $pair: a box whose parent is not the game window"; exit 1; }
-done
+[ "${#toplevels[@]}" = 1 ] ||
+  { echo "FAIL: ${#toplevels[@]} top-level surfaces, expected the game window alone"; exit 1; }
 echo "wayland: 1 passed, 0 failed"

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +28,7 @@
 #include "ui/front/title_switches.h"
 #include "ui/gallery/bonus_pages.h"
 #include "ui/shell/app_services.h"
+#include "ui/shell/message_panel.h"
 #include "ui/shell/qt_dialogs.h"
 #include "ui/shell/picture_library.h"
 #include "ui/shell/screen_manager.h"
@@ -55,33 +56,30 @@ void Shoot(QWidget* window, const QString& name) {
   std::printf("%s\n", qPrintable(file));
 }
 
-// The real message boxes; each is photographed once it is up, then answered
-// (いいえ to the quit question, OK to a result).
+// The real message panels; each is photographed once it is up, then
+// answered (いいえ to the quit question, OK to a result).
 class PhotographedDialogs final : public Dialogs {
  public:
   bool AskQuit(QWidget* parent) override {
-    AnswerWhenUp("quit-question", QMessageBox::NoRole);
+    AnswerWhenUp(parent, "quit-question", 1);
     return real_.AskQuit(parent);
   }
-  void ShowResult(QWidget* parent, const QString& text) override {
-    AnswerWhenUp(text == QLatin1String("You Win") ? "result-win" : "result-lose", QMessageBox::AcceptRole);
-    real_.ShowResult(parent, text);
+  void ShowResult(QWidget* over, const QString& text) override {
+    AnswerWhenUp(over, text == QLatin1String("You Win") ? "result-win" : "result-lose", 0);
+    real_.ShowResult(over, text);
   }
 
  private:
-  static void AnswerWhenUp(const QString& name, QMessageBox::ButtonRole role) {
-    QTimer::singleShot(400, [name, role] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) {
-        std::fprintf(stderr, "no box for %s\n", qPrintable(name));
+  static void AnswerWhenUp(QWidget* over, const QString& name, int button) {
+    QTimer::singleShot(400, [window = QPointer<QWidget>(over->window()), name, button] {
+      MessagePanel* panel = window ? MessagePanel::OpenIn(*window) : nullptr;
+      if (!panel) {
+        std::fprintf(stderr, "no panel for %s\n", qPrintable(name));
         ++failures;
         return;
       }
-      // The box with its parent window around it.
-      QWidget* parent = box->parentWidget() ? box->parentWidget()->window() : box;
-      Shoot(parent, name);
-      for (QAbstractButton* button : box->buttons())
-        if (box->buttonRole(button) == role) button->click();
+      Shoot(window, name);
+      panel->Buttons().at(static_cast<std::size_t>(button))->click();
     });
   }
   QtDialogs real_;
