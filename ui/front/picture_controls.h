@@ -50,6 +50,8 @@ class PictureButton final : public SingleClicksOnly<QAbstractButton>, public Fol
   QSize sizeHint() const override { return face_.deviceIndependentSize().toSize(); }
   // The face it shows now.
   Look CurrentLook() const;
+  // Whether it shows the keyboard's focus now.
+  bool ShowsFocus() const;
   // A new picture, e.g. the same face for a screen of another pixel density.
   void SetFace(const QPixmap& face);
   const QPixmap& Face() const { return face_; }
@@ -59,8 +61,6 @@ class PictureButton final : public SingleClicksOnly<QAbstractButton>, public Fol
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  // Whether it shows the keyboard's focus now.
-  bool ShowsFocus() const;
   qreal ShownDensity() const override { return face_.devicePixelRatio(); }
   void ShowPicture(const QImage& picture) override { SetFace(QPixmap::fromImage(picture)); }
 
