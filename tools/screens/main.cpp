@@ -28,7 +28,9 @@
 #include "ui/front/title_switches.h"
 #include "ui/gallery/bonus_pages.h"
 #include "ui/shell/app_services.h"
+#include "ui/shell/game_window.h"
 #include "ui/shell/message_panel.h"
+#include "ui/shell/page_zoom.h"
 #include "ui/shell/qt_dialogs.h"
 #include "ui/shell/picture_library.h"
 #include "ui/shell/screen_manager.h"
@@ -41,11 +43,12 @@ namespace {
 QString outputDir;
 int failures = 0;
 
-// The window's frame on the display: what a player sees of it.
-void Shoot(QWidget* window, const QString& name) {
+// The game window's frame on the display, as the window manager draws it:
+// what a player sees of it. `page` is any page of the window.
+void Shoot(QWidget* page, const QString& name) {
   QApplication::processEvents();
   QTest::qWait(120);
-  const QRect frame = window->frameGeometry();
+  const QRect frame = page->window()->frameGeometry();
   const QPixmap shot =
       QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
   const QString file = QDir(outputDir).filePath(name + ".png");
@@ -170,9 +173,22 @@ void Battle(Game& game) {
         r = MapRows;
         break;
       }
-  // The quit question (answered いいえ), then a surrender and its result box.
+  // The turn's last shot has passed the turn: the computer fires, its lamp
+  // lit, here once its first shot has landed.
+  const int cpShots = game.gv.CpShotsTotal;
+  if (WaitFor([&] { return game.gv.GamePhase == phase::CpTurn && game.gv.CpShotsTotal > cpShots; }, 3000))
+    Shoot(&battle, "battle-computers-turn");
+  // The quit question (answered いいえ) in a window one and a half times the
+  // designed size, then a surrender and its result at the designed size.
   QTest::qWait(600);
+  GameWindow& window = game.screens.TopLevel();
+  const QSize designed = window.size();
+  window.resize(Zoomed(GameWindow::LargestPage, 1.5));
+  WaitFor([&] { return window.size() == Zoomed(GameWindow::LargestPage, 1.5); }, 2000);
   battle.findChild<QAction*>("EndGame")->trigger();
+  window.resize(designed);
+  WaitFor([&] { return window.size() == designed; }, 2000);
+  QTest::qWait(300);
   battle.findChild<QAction*>("Surrender")->trigger();
 }
 
@@ -218,6 +234,11 @@ int Run(const QString& programDir) {
   galleryButton->show();  // as it is once all three characters are cleared
   QTest::mouseMove(Child(game, ScreenId::Kor_Sub, "Command6"));
   Shoot(title, "title-gallery-hover");
+  // The keyboard at work: the focus on a check box, moved there by an arrow.
+  QTest::mouseMove(title, QPoint(200, 300));
+  Child(game, ScreenId::Kor_Sub, "CheckSE")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  Shoot(title, "title-keyboard-focus");
 
   Click(Child(game, ScreenId::Kor_Sub, "Command4"));
   Battle(game);
