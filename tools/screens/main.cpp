@@ -1,9 +1,9 @@
 // Renders a screenshot of every screen of the game into a folder, the way a
 // player sees them: the real windows with the real pictures and the game's
-// theme, driven by simulated mouse moves and clicks, captured from the
-// display (so message boxes are in the picture too). Silent: no sound
-// server is touched. Run it through tools/screenshots.sh, which gives it a
-// private X display.
+// theme, driven by simulated mouse moves, clicks and keys, captured from
+// the display with the window manager's frame. Silent: no sound server is
+// touched. Run it through tools/screenshots.sh, which gives it a private X
+// display under openbox.
 //   vantrel_screens PROGRAM_DIR OUTPUT_DIR
 #include <QAbstractButton>
 #include <QAction>
