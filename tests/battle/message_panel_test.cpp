@@ -294,7 +294,7 @@ TEST_P(PanelsOverAMatch, TheResultCoversNeitherMapAndTheRevealStaysInSight) {
   EXPECT_TRUE(screens.IsShown(ScreenId::Kor_Continue));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, PanelsOverAMatch, ::testing::Values(1.0, 1.5, 2.0));
+INSTANTIATE_TEST_SUITE_P(Zooms, PanelsOverAMatch, ::testing::Values(1.0, 1.25, 1.5, 2.0, 3.0));
 
 // The real question over a match in the player's turn: its いいえ leaves the
 // match exactly as it was.
