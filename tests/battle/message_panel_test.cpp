@@ -137,6 +137,14 @@ TEST_F(MessagePanels, TheQuitQuestionIsAnsweredByMouseAndKeys) {
       EXPECT_TRUE(ButtonNamed(panel, "はい")->hasFocus()) << "the default button has the focus";
       ExpectAPanelOfTheGame(panel, window);
       if (c.keys.empty()) {
+        // The focused button shows it.
+        QAbstractButton* yes = ButtonNamed(panel, "はい");
+        const QImage focused = yes->grab().toImage();
+        ButtonNamed(panel, "いいえ")->setFocus(Qt::TabFocusReason);
+        EXPECT_NE(yes->grab().toImage(), focused) << "the focus shows on a panel's button";
+        yes->setFocus(Qt::TabFocusReason);
+      }
+      if (c.keys.empty()) {
         ButtonNamed(panel, c.click)->click();
         return;
       }

@@ -50,14 +50,14 @@ origin() {
 }
 
 # Waits for the page `name` to be the last one placed (at `zoom` or more,
-# when given): sets PX PY PW PH ZOOM.
+# when given): sets PX PY PH ZOOM.
 page() {  # name [zoom]
   local line
   for _ in $(seq 100); do
     alive
     line=$(grep '^page ' "$work/game.log" | tail -1 || true)
     if [ -n "$line" ]; then
-      read -r _ name PX PY PW PH ZOOM <<<"$line"
+      read -r _ name PX PY _ PH ZOOM <<<"$line"
       if [ "$name" = "$1" ] && { [ -z "${2:-}" ] || awk -v z="$ZOOM" -v w="$2" 'BEGIN { exit !(z > w - 0.01) }'; } &&
         origin; then return 0; fi
     fi
