@@ -106,6 +106,7 @@ inline constexpr std::string_view QuitQuestion = "終了してよろしいです
 inline constexpr std::string_view QuitTitle = "確認";
 inline constexpr std::string_view Yes = "はい";
 inline constexpr std::string_view No = "いいえ";
+inline constexpr std::string_view Ok = "OK";
 inline constexpr std::string_view MenuEndGame = "ゲーム終了";
 inline constexpr std::string_view MenuRetTitle = "タイトルに戻る";
 inline constexpr std::string_view MenuSurrender = "降伏する";

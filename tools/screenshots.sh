@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Screenshots of every screen of the game, as a player sees them, into
 # docs/screens/ (shown by docs/screens.md): the real windows with the real
-# pictures on a private X display, without a window manager, silent. Then the
-# real program's battle page in fullscreen on 1920 × 1080 and 3840 × 2160
-# displays under openbox, played by clicks at the page's zoom, photographed
-# once its pictures are as sharp as the renderer makes them.
+# pictures on a private X display under a real window manager (openbox),
+# silent. Then the real program's battle page in fullscreen on 1920 × 1080
+# and 3840 × 2160 displays under openbox, played by clicks at the page's
+# zoom, photographed once its pictures are as sharp as the renderer makes
+# them.
 #   tools/screenshots.sh [build-dir=build/dev] [output=docs/screens]
 # At another density: QT_SCALE_FACTOR=2 SCREENSHOT_SCREEN=1920x1400x24 tools/screenshots.sh build/dev /tmp/x
 set -euo pipefail
@@ -19,9 +20,10 @@ if [[ ! -x $tool ]]; then
   exit 1
 fi
 
-e2e_need Xvfb
+e2e_need Xvfb openbox xprop
 e2e_setup --temp
 e2e_start_x "${SCREENSHOT_SCREEN:-1280x1024x24}"
+e2e_start_wm
 e2e_runtime_dir "$E2E_WORK/run"
 e2e_home "$E2E_WORK/home"
 e2e_silent

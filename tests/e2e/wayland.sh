@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # The game's window on a headless Wayland compositor (weston), as a native
-# Wayland client: the screens title → battle → continue → title are one
-# top-level surface, and the two message boxes are top-levels of their own
-# whose parent is that surface. Fullscreen (the toggle F11 runs) is asked of
-# the compositor (xdg_toplevel.set_fullscreen) and the page is then placed
-# for the output's size, as the game's page probe reports; the toggle again
-# leaves fullscreen.
+# Wayland client: the screens title → battle → continue → title, the result
+# panel and the quit question are all one top-level surface. Fullscreen (the
+# toggle F11 runs) is asked of the compositor (xdg_toplevel.set_fullscreen)
+# and the page is then placed for the output's size, as the game's page probe
+# reports; the toggle again leaves fullscreen.
 #
 #   wayland.sh <wayland_run> <work dir>
 # Exit 77: skipped (weston or Qt's Wayland plugin is missing).
@@ -36,20 +35,12 @@ cat "$work/run.log"
 # "-> xdg_surface@21.get_toplevel(new id xdg_toplevel@22)"
 mapfile -t toplevels < <(sed -n 's/.*-> xdg_surface@[0-9]*\.get_toplevel(new id \(xdg_toplevel@[0-9]*\)).*/\1/p' \
   "$work/protocol.log")
-# "-> xdg_toplevel@30.set_parent(xdg_toplevel@22)"
-mapfile -t children < <(sed -n 's/.*-> \(xdg_toplevel@[0-9]*\)\.set_parent(\(xdg_toplevel@[0-9]*\)).*/\1 \2/p' \
-  "$work/protocol.log")
 echo "top-level surfaces: ${toplevels[*]}"
-echo "children (child parent): ${children[*]}"
 game=${toplevels[0]:-}
 [ -n "$game" ] || { echo "FAIL: no top-level surface at all"; exit 1; }
 # Object ids are reused once destroyed; count each creation.
-[ "${#toplevels[@]}" = 3 ] ||
-  { echo "FAIL: ${#toplevels[@]} top-level surfaces, expected the game window and two message boxes"; exit 1; }
-[ "${#children[@]}" -ge 2 ] || { echo "FAIL: the message boxes were not made children of the game window"; exit 1; }
-for pair in "${children[@]}"; do
-  [ "${pair#* }" = "$game" ] || { echo "FAIL: $pair: a box whose parent is not the game window"; exit 1; }
-done
+[ "${#toplevels[@]}" = 1 ] ||
+  { echo "FAIL: ${#toplevels[@]} top-level surfaces, expected the game window alone"; exit 1; }
 
 # Fullscreen through the protocol, asked for on the game's own surface.
 grep -q -- "-> $game\.set_fullscreen(" "$work/protocol.log" ||

@@ -15,6 +15,8 @@
 
 #include <QWindowStateChangeEvent>
 
+#include "ui/shell/keyboard_use.h"
+#include "ui/shell/message_panel.h"
 #include "ui/shell/page_zoom.h"
 #include "ui/shell/theme.h"
 
@@ -41,6 +43,7 @@ GameWindow::GameWindow() {
     shortcut->setAutoRepeat(false);
     connect(shortcut, &QShortcut::activated, this, [this] { ToggleFullScreen(); });
   }
+  FollowKeyboardUse(*this);
   keepTimer_.setSingleShot(true);
   keepTimer_.setInterval(kKeepDelayMs);
   connect(&keepTimer_, &QTimer::timeout, this, [this] { KeepState(); });
@@ -234,6 +237,11 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
+  // A question on screen is answered first, as with a modal box.
+  if (MessagePanel::OpenIn(*this)) {
+    event->ignore();
+    return;
+  }
   QWidget* page = current_.data();
   if (!page) {
     event->accept();

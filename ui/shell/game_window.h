@@ -7,7 +7,8 @@
 //
 // Closing the window (its frame's close button, the desktop's "close") is
 // closing the page that is shown: the page's own closing rule decides, and
-// the window goes only if the page lets it.
+// the window goes only if the page lets it. While a message panel waits for
+// its answer, closing is refused.
 #pragma once
 
 #include <QPointer>
@@ -79,6 +80,9 @@ class GameWindow final : public QWidget {
 
   // Told of every placing of a page (its zoom): the page probe's.
   std::function<void(const QWidget& page, qreal zoom)> onPagePlaced;
+  // Told when a message panel shows, moves with its page and goes: its name
+  // and its box in the window (empty once it has gone). The page probe's.
+  std::function<void(const QString& name, const QRect& box)> onPanelShown;
 
   // Scales the shown page to the window again and lets it fit its pictures
   // to the screen once more (after a finer rendering arrived, say).
