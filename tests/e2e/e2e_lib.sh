@@ -349,6 +349,46 @@ e2e_page() {  # name [tenths [after]]
   return 1
 }
 
+# --- panels ----------------------------------------------------------------
+# The result box and the quit question are panels drawn inside the game
+# window. With VANTREL_PAGE_PROBE set the game prints, as it shows or closes
+# one:  panel <name> <x> <y> <width> <height>  |  panel <name> closed
+# (ResultBox, QuitQuestion), in the window's client area.
+
+# Status 0 when the panel is up now (its last line is not "closed"); sets
+# PANEL_X PANEL_Y PANEL_W PANEL_H.
+e2e_panel_up() {  # name
+  local line
+  line=$(grep "^panel $1 " "$E2E_LOG" 2>/dev/null | tail -1 || true)
+  [ -n "$line" ] && [ "$line" != "panel $1 closed" ] || return 1
+  read -r _ _ PANEL_X PANEL_Y PANEL_W PANEL_H <<<"$line"
+}
+
+# Waits (100 tenths of a second unless told) for the panel to show, or with
+# "closed" to go. Status 1, the reason in E2E_WHY, when it does not.
+e2e_panel() {  # name [shown|closed [tenths]]
+  for _ in $(seq "${3:-100}"); do
+    if [ -n "${game:-}" ] && ! e2e_alive; then
+      E2E_WHY="the game ended before the panel $1 ${2:-shown}"; return 1
+    fi
+    if [ "${2:-shown}" = closed ]; then
+      e2e_panel_up "$1" || return 0
+    else
+      e2e_panel_up "$1" && return 0
+    fi
+    sleep 0.1
+  done
+  E2E_WHY="the panel $1 was not ${2:-shown} within $(( ${3:-100} / 10 )) s"
+  return 1
+}
+
+# Presses a key in the game window, which holds the panel's buttons.
+e2e_panel_key() {  # key
+  e2e_game_window && xdotool windowactivate "$E2E_WID" 2>/dev/null || true
+  sleep 0.1
+  xdotool key "$1"
+}
+
 # A length of the design in screen pixels at the page's present scale.
 e2e_px() { awk -v v="$1" -v s="$E2E_SCALE" 'BEGIN { printf "%d\n", v * s + 0.5 }'; }
 

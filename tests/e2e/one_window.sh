@@ -34,8 +34,8 @@ e2e_probe_pages "$work/game.log"
 game=$!
 alive() { kill -0 "$game" 2>/dev/null || fail "the game ended unexpectedly: $(tail -5 "$work/game.log")"; }
 
-# The game's mapped windows (the message boxes have captions of their own).
-game_windows() { xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null || true; }
+# The game's mapped top-level windows, whatever their captions.
+game_windows() { xdotool search --onlyvisible --pid "$game" 2>/dev/null || true; }
 
 # Waits for the game window to show a page; sets CX, CY, E2E_SCALE for the
 # clicks on it, and ID with its client area's WX WY WW WH on the screen.
@@ -77,26 +77,16 @@ for round in 1 2; do
   click 655 212; screen Kor_Main; check "$round: title → battle"
   sleep 0.5
   menu $SURRENDER_X
-  box=""
-  for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^戦闘結果$' 2>/dev/null | tail -1 || true)
-    [ -n "$box" ] && break
-    sleep 0.1
-  done
-  [ -n "$box" ] || fail "no result box"
-  [ "$(game_windows | wc -l)" = 1 ] || fail "the result box came with another game window"
-  # Centred over the game window, give or take a frame: without a window
-  # manager Qt still allows for the frame it expects a box to get.
+  e2e_panel ResultBox || fail "no result panel: $E2E_WHY"
   sleep 0.3
+  [ "$(game_windows | wc -l)" = 1 ] || fail "the result panel came with another window of the game"
+  # Drawn inside the game window's client area.
   e2e_measure "$ID"
-  gx=$WX gy=$WY gw=$WW gh=$WH
-  e2e_measure "$box"
-  dx=$(( (WX + WW / 2) - (gx + gw / 2) )) dy=$(( (WY + WH / 2) - (gy + gh / 2) ))
-  [ "${dx#-}" -le 50 ] && [ "${dy#-}" -le 50 ] ||
-    fail "the result box is off the game window's centre by $dx,$dy"
+  [ "$PANEL_X" -ge 0 ] && [ "$PANEL_Y" -ge 0 ] &&
+    [ $((PANEL_X + PANEL_W)) -le "$WW" ] && [ $((PANEL_Y + PANEL_H)) -le "$WH" ] ||
+    fail "the result panel ($PANEL_X,$PANEL_Y ${PANEL_W}x$PANEL_H) is not inside the ${WW}x$WH window"
   import -window root "$work/result-box-$round.png" 2>/dev/null || true
-  xdotool windowfocus "$box" 2>/dev/null || true
-  xdotool key Return
+  e2e_panel_key Return
   screen Kor_Continue; check "$round: surrender → continue"
   click 273 402; screen Kor_Main; check "$round: continue → battle"
   menu $RETTITLE_X; screen Kor_Sub; check "$round: battle → title"

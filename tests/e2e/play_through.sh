@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X display, driven by real X input: choose a
 # character, deploy, fire, let the computer answer, surrender from the menu,
-# answer the boxes, continue, return to the title, switch the music off, quit.
+# answer the result panel, continue, return to the title, switch the music off, quit.
 # Screenshots are checked against what should be on screen, and the music is
 # listened to on the private PulseAudio server's capture.
 #
@@ -104,14 +104,12 @@ answered=$(cells fired answered $mapM_x $mapM_y | wc -l)
 [ "$answered" -ge 1 ] || fail "the computer did not fire back"
 echo "the computer fired at $answered cells"
 
-# --- surrender from the menu, answer the result box -------------------------
+# --- surrender from the menu, answer the result panel ------------------------
 alive; e2e_menu $SURRENDER_X
-e2e_window 戦闘結果 || { alive; fail "no window \"戦闘結果\""; }
-box=$E2E_WID
+e2e_panel ResultBox || { alive; fail "no result panel: $E2E_WHY"; }
 sleep 0.3
 shot you-lose
-xdotool windowfocus "$box" 2>/dev/null || true
-xdotool key Return
+e2e_panel_key Return
 screen Kor_Continue
 sleep 0.3
 shot continue

@@ -35,10 +35,8 @@ find_page() {  # page
 click() { e2e_click "$1" "$2"; }  # x y of the page as designed
 
 answer_yes() {  # はい is the question's default button
-  e2e_window 確認 "" "" 150 || { why=$E2E_WHY; return 1; }
-  xdotool windowactivate "$E2E_WID" 2>/dev/null || true
-  sleep 0.1
-  xdotool key Return 2>/dev/null
+  e2e_panel QuitQuestion shown 150 || { why=$E2E_WHY; return 1; }
+  e2e_panel_key Return 2>/dev/null
 }
 
 title() {

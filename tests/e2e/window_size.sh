@@ -127,7 +127,7 @@ shot() { import -window root "$work/$1.bmp"; }
 cells() {  # before after map-x map-y: the cells whose pictures differ
   "$probe" cells "$work/$1.bmp" "$work/$2.bmp" $((CX + $(e2e_px "$3"))) $((CY + $(e2e_px "$4"))) "$E2E_SCALE"
 }
-result_box() { xdotool search --onlyvisible --name '^戦闘結果$' 2>/dev/null | tail -1 || true; }
+result_box() { { e2e_panel_up ResultBox && echo up; } || true; }
 
 # A whole match at the page's present zoom: the seven units placed side by
 # side (the computer finds them sooner), then shots at the computer's map,
@@ -185,8 +185,7 @@ match() {
   sleep 0.3
   import -window root "$work/result.png"
   echo "the match ended after $fired shots by clicks at zoom $PAGE_ZOOM, in $((SECONDS - start)) s of firing"
-  xdotool windowfocus "$box" 2>/dev/null || true
-  xdotool key Return
+  e2e_panel_key Return
 }
 
 # Back to the title from wherever a match left the game.
@@ -260,8 +259,7 @@ for round in 1 2; do
   box=""
   for _ in $(seq 100); do box=$(result_box); [ -n "$box" ] && break; sleep 0.1; done
   [ -n "$box" ] || fail "no result box after a click on 降伏する at its place at zoom $PAGE_ZOOM. ${menu_problems:-}"
-  xdotool windowfocus "$box" 2>/dev/null || true
-  xdotool key Return
+  e2e_panel_key Return
   changed Kor_Continue "$round: surrender → continue"
   click 273 402; changed Kor_Main "$round: continue → battle"
   sleep 0.3; e2e_menu 118; changed Kor_Sub "$round: battle → title"
