@@ -42,9 +42,13 @@ void ReportUnreadablePicture(const QString& file) {
   box.exec();
 }
 
-QString SettingsFileFor(const QString& programDir) {
-  const std::filesystem::path dir(programDir.toStdU16String());
-  return QString::fromStdU16String(SettingsFilePath(dir).u16string());
+// Where the settings are kept; where nothing can be written, the game says
+// so here, once, and plays on without keeping them.
+SettingsPlace ChooseSettingsFor(const QString& programDir) {
+  const std::filesystem::path folder(QFile::encodeName(programDir).toStdString());
+  const SettingsPlace place = ChooseSettingsPlace(folder, CurrentUserEnvironment());
+  if (!place.kept) std::fprintf(stderr, "%s\n", SettingsNotKeptMessage(place).c_str());
+  return place;
 }
 
 // Above twice the designed size, pictures are rendered from their vector
@@ -63,12 +67,24 @@ struct Game {
       : sound(programDir.toStdString(), speakers),
         warmUp(speakers, programDir.toStdString()),
         pictures(gv.AppPath, RendererFor(programDir)),
-        language(programDir + QStringLiteral("/translations"), SettingsFileFor(programDir), pictures),
-        windowState(SettingsFileFor(programDir)),
+        settings(ChooseSettingsFor(programDir)),
+        language(programDir + QStringLiteral("/translations"), QFile::decodeName(settings.file.c_str()), settings.kept,
+                 pictures),
+        windowState(QFile::decodeName(settings.file.c_str()), settings.kept),
         factory(
             switches, [](AppServices& services) -> QWidget* { return new Kor_Main(services); },
             ReportUnreadablePicture),
-        services{gv, sound, switches, random, dialogs, exit, screens, SettingsFileFor(programDir), pictures, &language},
+        services{gv,
+                 sound,
+                 switches,
+                 random,
+                 dialogs,
+                 exit,
+                 screens,
+                 QFile::decodeName(settings.file.c_str()),
+                 pictures,
+                 settings.kept,
+                 &language},
         screens(gv, [this](ScreenId id) { return factory.Create(id); }) {
     FillStartUpState(gv, programDir.toStdString());
     // Before the first page: it shows its texts and pictures in the
@@ -88,6 +104,7 @@ struct Game {
   SoundWarmUpDriver warmUp;
   TimeMixedRandom random;
   PictureLibrary pictures;
+  SettingsPlace settings;
   GameLanguage language;
   WindowStateSettings windowState;
   QtDialogs dialogs;

@@ -13,13 +13,18 @@ constexpr std::chrono::milliseconds kDelayAfterFirstFrame{50};
 }  // namespace
 
 SoundWarmUpDriver::SoundWarmUpDriver(SdlSpeakers& speakers, const std::string& appPath)
-    : warmUp_(speakers, TitleSoundFiles(appPath), ReadAheadSoundFiles(appPath)) {
+    : speakers_(speakers), warmUp_(speakers, TitleSoundFiles(appPath), ReadAheadSoundFiles(appPath)) {
   idle_.setInterval(0);
   connect(&idle_, &QTimer::timeout, this, [this] {
-    if (!warmUp_.Step()) idle_.stop();
+    // A sound waiting to be heard first; then the warm-up, once the title is up.
+    if (speakers_.StepDecoding()) return;
+    if (!painted_ || !warmUp_.Step()) idle_.stop();
   });
+  speakers_.OnDecodingWaits([this] { idle_.start(); });
   QCoreApplication::instance()->installEventFilter(this);
 }
+
+SoundWarmUpDriver::~SoundWarmUpDriver() { speakers_.OnDecodingWaits(nullptr); }
 
 bool SoundWarmUpDriver::eventFilter(QObject* watched, QEvent* event) {
   if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType() &&

@@ -1,68 +1,76 @@
 #include "audio/sound_cache.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace vantrel {
 
-std::optional<FileStamp> StampOf(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return FileStamp{static_cast<std::uintmax_t>(info.st_size),
-                   static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
-}
-
-namespace {
-
-SoundCache::Chunk Decode(const std::string& path) {
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (chunk == nullptr) return nullptr;
-  // Freeing a chunk also halts any channel still playing it; the voices hold
-  // their chunk, so this only ever frees a silent one.
-  return SoundCache::Chunk(chunk, [](Mix_Chunk* c) { Mix_FreeChunk(c); });
-}
-
-}  // namespace
-
 SoundCache::SoundCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
 
 SoundCache::~SoundCache() = default;
 
-SoundCache::Chunk SoundCache::Get(const std::string& path) {
+void SoundCache::SetFormat(const DeviceFormat& format) {
+  if (format == format_) return;
+  format_ = format;
+  entries_.clear();
+}
+
+SoundCache::Prepared SoundCache::Prepare(const std::string& path) {
+  if (format_.rate == 0) {
+    // Not told: the format of the mixer's output, when it is open.
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0) format_ = DeviceFormat{rate, format, channels};
+  }
   const std::optional<FileStamp> stamp = StampOf(path);
   if (!stamp) {
     entries_.erase(path);
-    return nullptr;
+    return {};
   }
   auto found = entries_.find(path);
   if (found != entries_.end() && found->second.stamp == *stamp) {
-    found->second.lastUse = ++clock_;
-    return found->second.chunk;
+    Entry& entry = found->second;
+    entry.lastUse = ++clock_;
+    if (!entry.decoding) return {entry.chunk ? State::Ready : State::Broken, entry.chunk};
+  } else {
+    if (found != entries_.end()) entries_.erase(found);
+    ++reads_;
+    auto decoding = std::make_unique<SoundDecoding>(path, format_);
+    // Remembered under the stamp of the file it opened: a file written while it
+    // is read is not remembered as it was, and its next open reads it afresh.
+    const FileStamp opened = decoding->Broken() ? *stamp : decoding->Stamp();
+    found = entries_.insert_or_assign(path, Entry{opened, nullptr, std::move(decoding), ++clock_}).first;
   }
-  if (found != entries_.end()) entries_.erase(found);
-  if (stamp->size > kMaxSoundFileBytes) return nullptr;
 
-  ++reads_;
-  Chunk chunk = Decode(path);
-  // A file written while it was read is not remembered: its next open reads
-  // the finished file.
-  if (StampOf(path) == stamp) {
-    entries_[path] = Entry{*stamp, chunk, ++clock_};
-    Trim();
+  Entry& entry = found->second;
+  const SoundDecoding::Progress progress = entry.decoding->Step();
+  if (progress == SoundDecoding::Progress::Busy) return {State::Decoding, nullptr};
+  entry.chunk = progress == SoundDecoding::Progress::Done ? entry.decoding->TakeResult() : nullptr;
+  entry.decoding.reset();
+  Chunk chunk = entry.chunk;
+  Trim();
+  return {chunk ? State::Ready : State::Broken, chunk};
+}
+
+SoundCache::Chunk SoundCache::Get(const std::string& path) {
+  for (;;) {
+    Prepared prepared = Prepare(path);
+    if (prepared.state != State::Decoding) return prepared.chunk;
   }
-  return chunk;
 }
 
 bool SoundCache::IsFresh(const std::string& path) const {
   auto found = entries_.find(path);
-  return found != entries_.end() && StampOf(path) == found->second.stamp;
+  return found != entries_.end() && !found->second.decoding && StampOf(path) == found->second.stamp;
 }
 
 void SoundCache::Clear() { entries_.clear(); }
+
+void SoundCache::StopDecoding() {
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.decoding != nullptr; });
+}
 
 std::size_t SoundCache::HeldBytes() const {
   std::size_t total = 0;

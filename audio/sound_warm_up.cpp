@@ -38,8 +38,8 @@ void SoundWarmUp::Restart() {
 SoundWarmUp::~SoundWarmUp() { CloseFile(); }
 
 void SoundWarmUp::CloseFile() {
-  if (reading_ != nullptr) std::fclose(reading_);
-  reading_ = nullptr;
+  reading_.reset();
+  readTo_ = 0;
 }
 
 bool SoundWarmUp::Step() {
@@ -50,24 +50,28 @@ bool SoundWarmUp::Step() {
   }
   while (next_ < paths_.size()) {
     const std::string& path = paths_[next_];
-    if (reading_ == nullptr) {
-      const std::optional<FileStamp> stamp = StampOf(path);
-      if (speakers_.Cache().IsFresh(path) || !stamp || stamp->size > kMaxSoundFileBytes) {
-        ++next_;
-        continue;
-      }
-      reading_ = std::fopen(path.c_str(), "rb");
-      if (reading_ == nullptr) {
+    if (next_ < decodeCount_) {
+      // Decoded a piece a step: each reads at most one piece of the file.
+      if (!speakers_.Cache().IsFresh(path) && speakers_.DecodeAhead(path)) return true;
+      ++next_;
+      continue;
+    }
+    // Only read, so that the system's cache holds it when it is played.
+    if (!reading_) {
+      reading_ = OpenRegularFile(path);
+      if (!reading_ || reading_->size > kMaxSoundFileBytes) {
+        CloseFile();
         ++next_;
         continue;
       }
     }
-    // Reading brings the file into the system's cache; the decode below then
-    // reads it from memory.
     piece_.resize(kPieceBytes);
-    if (std::fread(piece_.data(), 1, piece_.size(), reading_) == piece_.size()) return true;
+    const long long got = ReadAt(reading_->handle, readTo_, piece_.data(), piece_.size());
+    if (got == static_cast<long long>(piece_.size())) {
+      readTo_ += piece_.size();
+      return true;
+    }
     CloseFile();
-    if (next_ < decodeCount_) speakers_.Cache().Get(path);
     ++next_;
     if (next_ < paths_.size()) return true;
   }

@@ -1,20 +1,21 @@
 // Reading the game's sound files ahead of the moments that play them, in
 // small pieces the window thread can run between two events: first the audio
-// device is opened, then each file is read from disk a piece at a time (a
-// cold disk is the slow part) and, once whole, decoded into the sound cache.
-// After the last step a battle's music, its effects and every restart of the
-// music open from memory.
+// device is opened, then each file is read from disk and decoded into the
+// sound cache a piece at a time (sound_decoding.h). After the last step a
+// battle's music, its effects and every restart of the music open from
+// memory.
 //
 // The program runs the steps in the idle moments after the title's first
 // frame; nothing here has a thread or a timer of its own.
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "audio/sdl_speakers.h"
+#include "files/regular_file.h"
 
 namespace vantrel {
 
@@ -27,7 +28,7 @@ std::vector<std::string> ReadAheadSoundFiles(const std::string& appPath);
 class SoundWarmUp {
  public:
   // How much one step reads from disk at most.
-  static constexpr std::size_t kPieceBytes = 256 * 1024;
+  static constexpr std::size_t kPieceBytes = SoundDecoding::kPieceInputBytes;
 
   // `decode` ends up in the sound cache; `readAhead` is only read.
   SoundWarmUp(SdlSpeakers& speakers, std::vector<std::string> decode,
@@ -50,7 +51,8 @@ class SoundWarmUp {
   std::size_t decodeCount_ = 0;
   std::size_t next_ = 0;
   bool deviceTried_ = false;
-  std::FILE* reading_ = nullptr;
+  std::optional<RegularFile> reading_;  // a file only read ahead
+  std::uint64_t readTo_ = 0;
   std::vector<char> piece_;  // one piece of the file being read
 };
 

@@ -2,7 +2,8 @@
 // PlaySnd, GetSndMode, CloseSnd and a restart of the music cost once the
 // warm-up has read the files (the moments of play), against a first start of
 // the music straight from a cold disk (what the warm-up keeps off those
-// moments), and the longest single step of the warm-up itself.
+// moments), the longest single step of the warm-up itself, and the steps of
+// decoding the longest music the game accepts (ten minutes).
 //
 // Each benchmark times 100 calls one by one and reports their median and
 // worst in microseconds. The output is whatever SDL finds (set
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -148,8 +150,9 @@ void BM_MusicLoopRestart(benchmark::State& state) {
 }
 BENCHMARK(BM_MusicLoopRestart)->Iterations(kCalls)->Unit(benchmark::kMicrosecond);
 
-// Without the warm-up: the first start of the battle music reads and decodes
-// MainBGM.wav on the window thread, here from a cold disk each time.
+// Without the warm-up: the first start of the battle music opens MainBGM.wav
+// and decodes its first piece on the window thread (the rest follows in idle
+// moments), here from a cold disk each time.
 void BM_FirstMusicStartCold(benchmark::State& state) {
   std::vector<double> us;
   for (auto _ : state) {
@@ -186,6 +189,71 @@ void BM_WarmUpStepsCold(benchmark::State& state) {
   state.counters["steps"] = static_cast<double>(us.size()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WarmUpStepsCold)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void PutLe(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A WAVE file of `seconds` of a soft noise, PCM at `rate` with `bits` and
+// `channels`.
+std::string NoiseWav(double seconds, std::uint32_t rate, int bits, int channels) {
+  const auto frames = static_cast<std::uint32_t>(seconds * rate);
+  const auto block = static_cast<std::uint32_t>(bits / 8 * channels);
+  std::string file = "RIFF";
+  PutLe(file, 36 + frames * block, 4);
+  file += "WAVEfmt ";
+  PutLe(file, 16, 4);
+  PutLe(file, 1, 2);
+  PutLe(file, static_cast<std::uint32_t>(channels), 2);
+  PutLe(file, rate, 4);
+  PutLe(file, rate * block, 4);
+  PutLe(file, block, 2);
+  PutLe(file, static_cast<std::uint32_t>(bits), 2);
+  file += "data";
+  PutLe(file, frames * block, 4);
+  std::uint32_t noise = 1;
+  file.reserve(file.size() + std::size_t(frames) * block);
+  for (std::uint64_t i = 0; i < std::uint64_t(frames) * block; ++i) {
+    noise = noise * 1664525u + 1013904223u;
+    file.push_back(static_cast<char>((noise >> 24) & 0x0F));
+  }
+  return file;
+}
+
+// The longest music the game accepts (just under ten minutes), decoded a
+// piece at a time as the idle moments do it: the longest piece is the
+// longest the window thread waits for it. Argument 0: CD quality (104 MB of
+// file), 1: 8 kHz, 8-bit mono (4.7 MB of file, the converter's heaviest work).
+void BM_TenMinuteMusicDecodeSteps(benchmark::State& state) {
+  const bool small = state.range(0) == 1;
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantrel-bench-sound";
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "long.wav").string();
+  {
+    const std::string bytes = small ? NoiseWav(590, 8000, 8, 1) : NoiseWav(590, 44100, 16, 2);
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
+      state.SkipWithError("cannot write the test file");
+      return;
+    }
+    std::fclose(out);
+  }
+  std::vector<double> us;
+  for (auto _ : state) {
+    SdlSpeakers speakers;
+    if (!speakers.OpenDevice()) {
+      state.SkipWithError("no audio output (try SDL_AUDIODRIVER=dummy)");
+      return;
+    }
+    bool more = true;
+    while (more) us.push_back(Micros([&] { more = speakers.DecodeAhead(file); }));
+    if (!speakers.Cache().IsFresh(file)) state.SkipWithError("the music was not decoded");
+  }
+  Report(state, us);
+  state.counters["steps"] = static_cast<double>(us.size()) / static_cast<double>(state.iterations());
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_TenMinuteMusicDecodeSteps)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantrel

@@ -116,6 +116,8 @@ inline constexpr std::string_view QuitQuestion = VANTREL_TEXT("Match", "終了�
 inline constexpr std::string_view QuitTitle = VANTREL_TEXT("Match", "確認");
 inline constexpr std::string_view Yes = VANTREL_TEXT("Match", "はい");
 inline constexpr std::string_view No = VANTREL_TEXT("Match", "いいえ");
+//: The button that closes the result box.
+inline constexpr std::string_view Ok = VANTREL_TEXT("Match", "OK");
 //: The battle screen's menu: end the game (asks first).
 inline constexpr std::string_view MenuEndGame = VANTREL_TEXT("Match", "ゲーム終了");
 //: The battle screen's menu: leave the match for the title screen.

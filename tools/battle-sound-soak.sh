@@ -10,20 +10,25 @@ cd "$(dirname "$0")/.."
 source tests/e2e/e2e_lib.sh
 seconds=${1:-300}
 bin=$(cd "${2:-build/release}/bin" && pwd)
-e2e_need Xvfb xdotool pulseaudio
+e2e_need Xvfb xdotool xwininfo xprop pulseaudio
 e2e_setup "$(mktemp -d)"
 work=$E2E_WORK
 e2e_start_pulse "$work/pulse"
 e2e_start_x
 e2e_home "$work/home"
-"$bin/vantrel" >"$work/out.log" 2>"$work/err.log" &
+# A program folder of its own: the settings (the window's size among them)
+# start empty and are not written into the build.
+e2e_program_dir "$bin" "$work/game"
+e2e_probe_pages "$work/out.log"
+"$work/game/vantrel" >"$work/out.log" 2>"$work/err.log" &
 game=$!
 rss() { awk '/^VmRSS/ { print $2 }' "/proc/$game/status"; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
-e2e_window Vantrel 800 600 || e2e_die "$E2E_WHY"
+e2e_page Kor_Sub || e2e_die "$E2E_WHY"
 sleep 3
 title=$(rss)
-xdotool mousemove --window "$E2E_WID" $((523 + 132)) $((183 + 29)) click 1
+e2e_click $((523 + 132)) $((183 + 29))
+e2e_page Kor_Main || e2e_die "$E2E_WHY"
 hz=$(getconf CLK_TCK)
 peak=0 t0_ticks="" t0=""
 for ((s = 1; s <= seconds; s++)); do

@@ -6,7 +6,10 @@
 # so that a machine busier at one moment than another weighs on all three
 # alike; each round gives two ratios (the game against the bare window, the
 # game at scale 2 against itself at 1) and the script reports the median of
-# each ratio over the rounds, beside each program's own figures.
+# each ratio over the rounds, beside each program's own figures. The game
+# runs from a program folder of its own whose settings keep its window at
+# the designed size (as a first start on a 1280 × 1024 screen opens it), so
+# that at scale 1 and at 2 alike it shows its pages at zoom 1.
 #   tools/bench-startup.sh [rounds=20] [build-dir=build/play]
 # Any release build will do; the play preset's wants the bare window built:
 #   cmake --preset play && cmake --build --preset play --target vantrel bare_window
@@ -22,6 +25,8 @@ done
 e2e_setup --temp
 e2e_start_x 1920x1400x24  # large enough for either window at scale 2
 e2e_home "$E2E_WORK/home"
+e2e_program_dir "$bin" "$E2E_WORK/game"
+printf '[Window]\nWidth=809\nHeight=619\nFullScreen=0\n' >"$E2E_WORK/game/Tarvo.ini"
 unset QT_SCALE_FACTOR
 export VANTREL_FIRST_PAINT_PROBE=1
 
@@ -30,8 +35,8 @@ one() {  # name → "name µs KiB"
   start=$(date +%s%N)
   case $1 in
     bare) out=$( { /usr/bin/time -f 'maxrss %M' "$bin/bare_window"; } 2>&1 ) ;;
-    game) out=$( { /usr/bin/time -f 'maxrss %M' "$bin/vantrel"; } 2>&1 ) ;;
-    game@2) out=$( { QT_SCALE_FACTOR=2 /usr/bin/time -f 'maxrss %M' "$bin/vantrel"; } 2>&1 ) ;;
+    game) out=$( { /usr/bin/time -f 'maxrss %M' "$E2E_WORK/game/vantrel"; } 2>&1 ) ;;
+    game@2) out=$( { QT_SCALE_FACTOR=2 /usr/bin/time -f 'maxrss %M' "$E2E_WORK/game/vantrel"; } 2>&1 ) ;;
   esac
   paint=$(sed -n 's/^first-paint //p' <<<"$out")
   kib=$(sed -n 's/^maxrss //p' <<<"$out")

@@ -6,8 +6,10 @@
 
 #include <SDL_mixer.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -144,6 +146,125 @@ TEST_F(SdlSpeakersTest, WhatIsNotASoundStaysClosed) {
   EXPECT_EQ(sound_.GetSndMode(folder_.File(snd::MainBGM)), "") << "a missing file";
 }
 
+// Made by sox, when it is installed (it renders the game's own sounds).
+bool Sox(const std::string& arguments) {
+  return std::system(("sox " + arguments + " 2>/dev/null").c_str()) == 0;
+}
+
+// Files that are not what the name says, or that would decode into more than
+// ten minutes of sound, or are not files: never decoded, never played, and
+// nothing of them is read beyond their headers.
+TEST_F(SdlSpeakersTest, HostileSoundFilesStayClosedWithoutBeingDecoded) {
+  struct Case {
+    const char* name;
+    std::function<bool(const std::string& path)> make;  // false: cannot be made here
+  };
+  const auto wav = [](Encoding encoding, int channels, int rate, double seconds) {
+    const WavLayout layout = test::Layout(encoding, channels, rate);
+    const auto frames = static_cast<std::size_t>(seconds * rate);
+    return test::WavFile(layout, std::string(frames * std::size_t(channels * test::BitsPerSample(encoding) / 8), '\x10'));
+  };
+  const std::vector<Case> cases = {
+      {"an Ogg Vorbis stream under a .wav name",
+       [](const std::string& p) { return Sox("-n -r 44100 -c 2 -t ogg " + p + " synth 1 sine 500"); }},
+      {"601 s at 8 kHz, 8-bit mono (4.8 MB that would decode to 106 MB)",
+       [&](const std::string& p) { test::WriteBytes(p, wav(Encoding::Pcm8, 1, 8000, 601)); return true; }},
+      {"a header over 300 MB, the rest of the file sparse",
+       [&](const std::string& p) {
+         WavLayout layout;
+         layout.declaredData = 300'000'000;
+         test::WriteBytes(p, test::WavFile(layout, std::string(4, '\0')));
+         fs::resize_file(p, 300'000'100);
+         return true;
+       }},
+      {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); return true; }},
+      {"a folder", [](const std::string& p) { return fs::create_directory(p); }},
+  };
+  const std::string effect = folder_.File(snd::Miss);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(effect);
+    if (!c.make(effect)) {
+      ADD_FAILURE() << "could not be made (is sox installed?)";
+      continue;
+    }
+    PlayEffect(sound_, NoSwitches{}, effect);
+    EXPECT_EQ(sound_.GetSndMode(effect), "");
+    EXPECT_EQ(Cache().HeldBytes(), 0u) << "something of it was decoded";
+  }
+}
+
+// A long sound is decoded a piece at a time: each step reads at most
+// kPieceInputBytes of the file and gives at most about kPieceOutputBytes of
+// sound, so the window thread is never held for the whole of it.
+TEST_F(SdlSpeakersTest, ALongSoundIsDecodedAPieceAtATime) {
+  struct Case {
+    const char* name;
+    WavLayout layout;
+    double seconds;
+  };
+  const std::vector<Case> cases = {
+      {"CD quality", test::Layout(Encoding::Pcm16, 2, 44100), 20},
+      {"8 kHz, 8-bit mono: small file, large sound", test::Layout(Encoding::Pcm8, 1, 8000), 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder_.Tone(snd::MainBGM, c.seconds, c.layout);
+    const std::string music = folder_.File(snd::MainBGM);
+    const double decoded = c.seconds * kBytesPerSecond;
+    const double read = static_cast<double>(fs::file_size(music));
+    int steps = 1;
+    SoundCache::Prepared prepared;
+    while ((prepared = Cache().Prepare(music)).state == SoundCache::State::Decoding) ++steps;
+    ASSERT_EQ(prepared.state, SoundCache::State::Ready);
+    EXPECT_NEAR(static_cast<double>(prepared.chunk->alen), decoded, 0.01 * kBytesPerSecond);
+    EXPECT_GE(steps, static_cast<int>(read / SoundDecoding::kPieceInputBytes)) << "more than a piece read at once";
+    EXPECT_GE(steps, static_cast<int>(decoded / (SoundDecoding::kPieceOutputBytes + 65536)))
+        << "more than a piece decoded at once";
+    Cache().Clear();
+  }
+}
+
+// Every encoding SDL's WAVE reader knows decodes a piece at a time to what
+// SDL gives for the whole file at once.
+TEST_F(SdlSpeakersTest, EveryWaveEncodingDecodesInPiecesAsWhole) {
+  const std::vector<std::pair<const char*, const char*>> encodings = {
+      {"IMA ADPCM", "-e ima-adpcm"}, {"Microsoft ADPCM", "-e ms-adpcm"}, {"A-law", "-e a-law"},
+      {"mu-law", "-e u-law"},       {"24-bit at 48 kHz", "-b 24 -r 48000"}};
+  for (const auto& [name, options] : encodings) {
+    SCOPED_TRACE(name);
+    const std::string file = folder_.File(snd::MainBGM);
+    fs::remove(file);
+    ASSERT_TRUE(Sox("-n -c 2 -r 22050 " + std::string(options) + " -t wav " + file + " synth 30 sine 440"))
+        << "is sox installed?";
+    Mix_Chunk* whole = Mix_LoadWAV(file.c_str());
+    ASSERT_NE(whole, nullptr) << Mix_GetError();
+    const SoundCache::Chunk pieces = Cache().Get(file);
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_NEAR(static_cast<double>(pieces->alen), static_cast<double>(whole->alen), 0.005 * kBytesPerSecond);
+    // The same sound, and the pieces join without a break: a pure tone
+    // never steps from one sample to the next by more than it does decoded
+    // whole.
+    const auto steepest = [](const Mix_Chunk* chunk) {
+      const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+      const std::size_t count = chunk->alen / 2;
+      int most = 0, peak = 0;
+      for (std::size_t i = 2; i + 1000 < count; ++i) {  // left and right, up to the fade at the end
+        most = std::max(most, std::abs(samples[i] - samples[i - 2]));
+        peak = std::max(peak, std::abs(int(samples[i])));
+      }
+      return std::pair(most, peak);
+    };
+    const auto [wholeStep, wholePeak] = steepest(whole);
+    const auto [pieceStep, piecePeak] = steepest(pieces.get());
+    EXPECT_LE(pieceStep, wholeStep * 11 / 10 + 2);
+    EXPECT_NEAR(piecePeak, wholePeak, wholePeak / 50 + 2);
+    Mix_FreeChunk(whole);
+    Cache().Clear();
+  }
+}
+
 TEST_F(SdlSpeakersTest, ASoundOpenedAgainReadsNothingAndAChangedFileIsReadAfresh) {
   const std::string music = folder_.File(snd::MainBGM);
   folder_.Tone(snd::MainBGM, 0.3);
@@ -255,6 +376,8 @@ TEST(SoundCacheBudget, TheGalleryMusicTakesTheBattleMusicsPlaceOnceTheBattleMusi
   const std::string gallery = folder.File(snd::OmakeBGM);
   sound.PlaySnd(battle);
   sound.PlaySnd(gallery);
+  while (speakers.StepDecoding()) {
+  }
   EXPECT_EQ(sound.GetSndMode(battle), "PLAYING") << "a playing sound was dropped for another";
   EXPECT_EQ(sound.GetSndMode(gallery), "PLAYING");
   sound.CloseSnd(battle);

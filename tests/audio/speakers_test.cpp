@@ -4,6 +4,8 @@
 // private PulseAudio server's capture of everything it played.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +60,16 @@ class Speakers : public ::testing::Test {
     if (!speakers_.OpenDevice())
       GTEST_SKIP() << "SDL opens no audio output on the PulseAudio test server";
     ASSERT_TRUE(folder_.IsValid());
+    // As the program does: a sound opened before it was decoded is decoded a
+    // piece at a time in the event loop's idle moments.
+    speakers_.OnDecodingWaits([this] { StepDecodingSoon(); });
     sound_ = std::make_unique<SndModule>(folder_.AppPath(), log_);
+  }
+
+  void StepDecodingSoon() {
+    QTimer::singleShot(0, [this] {
+      if (speakers_.StepDecoding()) StepDecodingSoon();
+    });
   }
 
   std::string File(std::string_view relative) const { return folder_.File(relative); }

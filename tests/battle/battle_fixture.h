@@ -37,14 +37,17 @@ class ScriptedDialogs final : public Dialogs {
   std::vector<QString> results;
   std::function<void()> whileQuestionOpen;
   std::function<void(const QString&)> whileResultOpen;
+  QWidget* askedOver = nullptr;  // what the last question or result was shown over
 
-  bool AskQuit(QWidget*) override {
+  bool AskQuit(QWidget* parent) override {
     ++questions;
+    askedOver = parent;
     if (whileQuestionOpen) whileQuestionOpen();
     return answer;
   }
-  void ShowResult(QWidget*, const QString& text) override {
+  void ShowResult(QWidget* over, const QString& text) override {
     results.push_back(text);
+    askedOver = over;
     if (whileResultOpen) whileResultOpen(text);
   }
 };

@@ -2,6 +2,8 @@
 // at its place, in the order the banner needs.
 #include <QMenuBar>
 
+#include <climits>
+
 #include "battle_fixture.h"
 #include "ui/battle/image_box.h"
 #include "ui/shell/game_window.h"
@@ -59,6 +61,9 @@ TEST_F(BattleLayout, EveryControlSitsWhereItBelongs) {
       {"Label_Msg", {32, 291, 528, 18}},
       {"Label_Command", {32, 291, 528, 18}},
       {"Picture1", {33, 312, 529, 13}},
+      {"TurnLampCp", {112, 289, 24, 24}},
+      {"TurnLampPlayer", {458, 289, 24, 24}},
+      {"ResultPlace", {594, 293, 215, 156}},
       {"ImageRemShot_E(0)", {32, 292, 17, 17}},
       {"ImageRemShot_E(1)", {53, 292, 17, 17}},
       {"ImageRemShot_E(2)", {72, 292, 17, 17}},
@@ -93,12 +98,15 @@ TEST_F(BattleLayout, EveryControlSitsWhereItBelongs) {
   };
   for (const Case& c : table) {
     const QRect got = Child(c.name).geometry();
-    EXPECT_EQ(got.topLeft(), c.pixels.topLeft()) << c.name;
+    EXPECT_EQ(got.left(), c.pixels.left()) << c.name;
     EXPECT_EQ(got.width(), c.pixels.width()) << c.name;
-    if (qobject_cast<QLabel*>(&Child(c.name)))
-      EXPECT_GE(got.height(), c.pixels.height()) << c.name << ": a caption may grow to its font's height";
-    else
-      EXPECT_EQ(got.height(), c.pixels.height()) << c.name;
+    if (qobject_cast<QLabel*>(&Child(c.name))) {
+      // A caption may reach beyond its box to hold its letters.
+      EXPECT_TRUE(got.contains(c.pixels)) << c.name;
+      EXPECT_LE(got.top(), c.pixels.top()) << c.name;
+    } else {
+      EXPECT_EQ(got, c.pixels) << c.name;
+    }
   }
   for (const char* hidden : {"CharaNo", "PLShot", "CPShot"})
     EXPECT_GE(Child(hidden).x(), 809) << hidden << " lies outside the client area";
@@ -152,6 +160,57 @@ TEST_F(BattleLayout, TheBannerAtTheEndOfItsSlideIsHiddenBehindTheStripAndThePlay
   banner.move(banner.x(), 291);  // at rest it is in plain sight
   EXPECT_NE(client.grab().toImage(), empty);
 }
+
+// The status panel's headings at every zoom a player meets: their letters
+// whole, in their colour, and within the box the design gives them.
+class Headings : public BattleWindowFixture, public ::testing::WithParamInterface<double> {};
+
+TEST_P(Headings, ShowWholeLettersInsideTheirBoxes) {
+  const qreal zoom = GetParam();
+  Open();
+  screens.TopLevel().resize(Zoomed(GameWindow::LargestPage, zoom));
+  QCoreApplication::processEvents();
+  ASSERT_NEAR(ZoomOf(*window), zoom, 0.01);
+  QWidget& client = *window->centralWidget();
+  const QImage shot = client.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = shot.devicePixelRatio();
+  const struct {
+    const char* name;
+    QRect box;  // as designed, in the client area
+  } table[] = {{"Label7", {660, 461, 78, 10}}, {"Label4", {661, 524, 78, 10}}};
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.name);
+    const QLabel& label = Label(c.name);
+    const QRect box = Zoomed(c.box, zoom);
+    // Every pixel of the letters' yellow near the box: their ink (the icons
+    // beside them are another yellow).
+    const QRect near = box.adjusted(0, -box.height(), 0, box.height());
+    int top = INT_MAX, bottom = INT_MIN;
+    for (int y = near.top() * ratio; y <= near.bottom() * ratio; ++y)
+      for (int x = near.left() * ratio; x <= near.right() * ratio; ++x) {
+        const QColor p = shot.pixelColor(x, y);
+        if (p.red() > 60 && std::abs(p.red() - p.green()) <= 8 && p.blue() < 90) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      }
+    ASSERT_LE(top, bottom) << "the heading shows";
+    // Inside the box (drawn larger, letters may smooth one pixel over), and
+    // in its middle.
+    const int slack = zoom == 1.0 ? 0 : 1;
+    EXPECT_GE(top, box.top() * ratio - slack);
+    EXPECT_LT(bottom, (box.bottom() + 1) * ratio + slack);
+    const qreal middle = (top + bottom + 1) / 2.0, boxMiddle = (box.top() + box.height() / 2.0) * ratio;
+    EXPECT_LE(std::abs(middle - boxMiddle), 1.0) << "centred on the box";
+    // As tall as the letters are: nothing cut off.
+    QFont font = label.font();
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(label.text());
+    EXPECT_GE(bottom - top + 1, ink.height() * ratio - 2) << "whole letters";
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(255, 255, 0));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, Headings, ::testing::Values(1.0, 1.25, 1.5, 2.0, 3.0));
 
 class BattleLoad : public BattleWindowFixture, public ::testing::WithParamInterface<const char*> {};
 

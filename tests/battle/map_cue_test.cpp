@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include <cmath>
+
 #include "battle_fixture.h"
 
 namespace vantrel::testing {
@@ -132,6 +134,67 @@ TEST_F(MapCue, ACellThatWouldRefuseTheClickLooksDifferent) {
   const Cell open{static_cast<std::int16_t>(occupied.col + 1), occupied.row};
   ASSERT_EQ(gv.PlayerBoard(open.col, open.row), "");
   EXPECT_NE(cueOn(GridName::FG_M, occupied), cueOn(GridName::FG_M, open));
+}
+
+TEST_F(MapCue, TheCellJustClickedShowsWhatTheClickDidUntilThePointerLeavesIt) {
+  // Placing a unit, then firing at a cell: right after the click, with the
+  // pointer still on the cell, the cell looks exactly as it is drawn, the
+  // new marker and no crossed-out ring; once the pointer has left and come
+  // back, the ring shows.
+  WaitForDeployment();
+  const auto check = [&](GridName map, Cell cell, std::string_view expected) {
+    SCOPED_TRACE(map == GridName::FG_E ? "firing" : "placing");
+    MapGrid& grid = Grid(map);
+    Hover(map, cell);
+    QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, CentreOf(grid, cell));
+    const CellBoard& board = map == GridName::FG_E ? gv.CpBoard : gv.PlayerBoard;
+    ASSERT_EQ(board(cell.col, cell.row), expected);
+    ASSERT_EQ(grid.CueCell(), cell) << "the pointer is on the cell";
+    const QRect r = grid.CellRect(cell);
+    const QImage underThePointer = Snapshot(map).copy(r);
+    QTest::mouseMove(window.data(), QPoint(700, 20));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&grid, &leave);
+    const QImage asDrawn = Snapshot(map).copy(r);
+    EXPECT_EQ(underThePointer, asDrawn) << "the click's result, uncovered";
+    Hover(map, Cell{static_cast<std::int16_t>(cell.col == 0 ? 1 : cell.col - 1), cell.row});
+    Hover(map, cell);
+    EXPECT_NE(Snapshot(map).copy(r), asDrawn) << "back on the cell, the ring says it is taken";
+  };
+  check(GridName::FG_M, Cell{4, 4}, cell::Command);
+  for (std::size_t i = 1; i < PlayerUnits.size(); ++i) Click(GridName::FG_M, PlayerUnits[i]);
+  ASSERT_EQ(gv.GamePhase, phase::PlayerTurn);
+  check(GridName::FG_E, CpCells(false).front(), cell::Miss);
+  // The keyboard's Enter likewise.
+  const Cell next = CpCells(false).back();
+  Grid(GridName::FG_E).SetCurrent(next);
+  Hover(GridName::FG_E, next);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(gv.CpBoard(next.col, next.row), cell::Miss);
+  EXPECT_FALSE(Grid(GridName::FG_E).CueShown());
+  Key(Qt::Key_Left);
+  EXPECT_TRUE(Grid(GridName::FG_E).CueShown()) << "the cursor moved on";
+}
+
+TEST(RefusedRing, LeavesTheMarkInTheMiddleOfTheCellUntouched) {
+  for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(ratio);
+    const QSize cell(29, 29);
+    const QImage ring = RefusedRing(cell, ratio);
+    ASSERT_EQ(ring.size(), cell * ratio);
+    const QPointF centre(ring.width() / 2.0, ring.height() / 2.0);
+    const qreal clear = ring.width() / 2.0 * RefusedClearRadius;
+    int drawn = 0;
+    for (int y = 0; y < ring.height(); ++y)
+      for (int x = 0; x < ring.width(); ++x) {
+        if (qAlpha(ring.pixel(x, y)) == 0) continue;
+        if (qAlpha(ring.pixel(x, y)) >= 128) ++drawn;
+        const QPointF at(x + 0.5, y + 0.5);
+        EXPECT_GT(std::hypot(at.x() - centre.x(), at.y() - centre.y()), clear) << x << "," << y;
+      }
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, ring.width() * ring.height() / 4) << "a thin ring, most of the cell left to see";
+  }
 }
 
 TEST_F(MapCue, TheKeyboardPlacesTheSevenUnitsAndFiresAWholeTurn) {

@@ -7,6 +7,7 @@
 
 #include "battle_fixture.h"
 #include "ui/battle/image_box.h"
+#include "ui/battle/turn_lamp.h"
 
 namespace vantrel::testing {
 namespace {
@@ -88,6 +89,50 @@ TEST_F(BattleMatch, TheBannerRestsTwoSecondsThenDropsOutOfSight) {
   EXPECT_EQ(BannerTopPixels(), 315) << "4720 twips: behind the strip and the map";
   EXPECT_EQ(Label("Label_Msg").text(), "ゲームスタート") << "the text stays until the next message";
   EXPECT_FALSE(Timer("TimerMsg").isActive());
+}
+
+TEST_F(BattleMatch, TheTurnLampsShowWhoFiresFromTheFirstMomentOfEachTurn) {
+  TurnLamp& player = window->Lamp(theme::Side::Player);
+  TurnLamp& computer = window->Lamp(theme::Side::Computer);
+  const auto looks = [&] {
+    return std::pair{player.grab().toImage(), computer.grab().toImage()};
+  };
+  WaitForDeployment();
+  const auto dark = looks();
+  EXPECT_FALSE(player.Lit());
+  EXPECT_FALSE(computer.Lit()) << "nobody fires during the deployment";
+  EXPECT_NE(dark.first, dark.second) << "each lamp shows whose it is";
+
+  Deploy(PlayerUnits);
+  EXPECT_TRUE(player.Lit());
+  EXPECT_FALSE(computer.Lit());
+  const auto playersTurn = looks();
+  EXPECT_NE(playersTurn.first, dark.first) << "the player's lamp lights";
+  EXPECT_EQ(playersTurn.second, dark.second);
+
+  // The last shot of the turn: the computer's lamp is lit at once, before
+  // its first shot.
+  const int shotsBefore = gv.CpShotsTotal;
+  PassTheTurn();
+  EXPECT_EQ(gv.CpShotsTotal, shotsBefore);
+  EXPECT_FALSE(player.Lit());
+  EXPECT_TRUE(computer.Lit());
+  const auto computersTurn = looks();
+  EXPECT_EQ(computersTurn.first, dark.first);
+  EXPECT_NE(computersTurn.second, dark.second) << "the computer's lamp lights";
+
+  // Back to the player after the computer's shots.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return gv.GamePhase != phase::CpTurn; }, 5000));
+  if (gv.GamePhase == phase::PlayerTurn) {
+    EXPECT_TRUE(player.Lit());
+    EXPECT_FALSE(computer.Lit());
+  }
+  // Once the match is decided, neither.
+  dialogs.whileResultOpen = [&](const QString&) {
+    EXPECT_FALSE(player.Lit());
+    EXPECT_FALSE(computer.Lit());
+  };
+  if (window) window->Surrender_Click();
 }
 
 TEST_F(BattleMatch, AHitMakesThePortraitAngryForAMoment) {

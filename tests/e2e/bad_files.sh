@@ -6,7 +6,11 @@
 # and in a message box, and end with status 1 once the box is answered: no
 # crash, no abort, no hang, and no window drawn with a broken picture.
 # (The continue screen's, the gallery's and the viewers' pictures are checked
-# in process by the window factory's tests.)
+# in process by the window factory's tests.) Then hostile files in place of
+# the title's background, at scale 1 and as its @2x file at scale 2: a FIFO,
+# a link to /dev/zero, a folder, a sparse 805 MB bitmap of 16384 × 16384;
+# each reported the same way. And a 1x picture copied as its @2x file: at
+# scale 2 the title looks exactly as it does without any @2x file.
 #
 # Sounds: every sound file missing, then every one corrupt. The game plays a
 # battle without a sound, answers the player and quits normally.
@@ -17,10 +21,11 @@ set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 bin=$1 probe=$2 pulse=$3 work=$4
 
-e2e_need Xvfb xdotool import
+e2e_need Xvfb xdotool xwininfo xprop import
 e2e_setup "$work"
 failures=0 passes=0
-e2e_start_x
+# Large enough for the title at scale 2 (1600 × 1200).
+e2e_start_x 1920x1400x24
 e2e_pulse "$pulse" || echo "note: no PulseAudio test server; sounds are only checked for not stopping the game"
 audio=$E2E_AUDIO
 
@@ -33,18 +38,30 @@ case_dir() {
   mkdir -p "$dir/home"
 }
 
-# break_file <path in the case dir> missing|corrupt
+# break_file <path in the case dir> missing|corrupt|fifo|zero|folder|huge
 break_file() {
   local target=$1 how=$2 size
   size=$(stat -L -c %s "$target")
   rm -f "$target"
-  # Corrupt: the right size, but nothing of the file's format left in it.
-  [ "$how" = corrupt ] && head -c "$size" /dev/urandom >"$target"
+  case "$how" in
+    # Corrupt: the right size, but nothing of the file's format left in it.
+    corrupt) head -c "$size" /dev/urandom >"$target" ;;
+    fifo) mkfifo "$target" ;;
+    zero) ln -s /dev/zero "$target" ;;
+    folder) mkdir "$target" ;;
+    # A 54-byte header of 16384 × 16384 at 24 bits, the rest a hole: 805 MB.
+    huge) printf 'BM\x36\x00\x00\x30\0\0\0\0\x36\0\0\0\x28\0\0\0\0\x40\0\0\0\x40\0\0\x01\0\x18\0' >"$target"
+          truncate -s $((54 + 16384 * 16384 * 3)) "$target" ;;
+  esac
   return 0
 }
 
+scale=1
 start_game() {
-  HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config "$dir/vantrel" >"$dir/out.log" 2>"$dir/err.log" &
+  e2e_probe_pages "$dir/out.log"
+  E2E_DENSITY=$scale
+  HOME=$dir/home XDG_CACHE_HOME=$dir/home/.cache XDG_CONFIG_HOME=$dir/home/.config QT_SCALE_FACTOR=$scale \
+    "$dir/vantrel" >"$dir/out.log" 2>"$dir/err.log" &
   game=$!
 }
 
@@ -57,26 +74,24 @@ ended() {
   return 1
 }
 
-# The visible window with this title and size, up to 10 s; sets $id.
-find_window() {  # title width height
-  e2e_window "$1" "$2" "$3" && id=$E2E_WID
-}
+# The game window showing this page, up to 10 s; sets CX, CY for clicks.
+find_page() { e2e_page "$1"; }
 
-# The message box: a window titled like the game but not one of its screens.
+# The message box: a window titled like the game but a dialog, not the game
+# window.
 find_box() {
   local w
   for _ in $(seq 100); do
     alive || return 1
     for w in $(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null || true); do
-      eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
-      if [ "$WIDTH" != 800 ] && [ "$WIDTH" != 809 ]; then id=$w; return 0; fi
+      if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'; then id=$w; return 0; fi
     done
     sleep 0.1
   done
   return 1
 }
 
-click() { xdotool mousemove $((CX + $1)) $((CY + $2)) click 1; sleep 0.15; }
+click() { e2e_click "$1" "$2"; sleep 0.15; }
 
 verdict() {  # name, then the reason of a failure or nothing
   if [ -n "$2" ]; then
@@ -92,9 +107,10 @@ verdict() {  # name, then the reason of a failure or nothing
 # chosen: the one whose portrait is broken, otherwise character 0. The title's
 # character buttons, top to bottom: characters 0, 2 and 1.
 declare -A charaY=([0]=183 [2]=245 [1]=306)
-picture_case() {  # file missing|corrupt
+picture_case() {  # file missing|corrupt|fifo|zero|folder|huge [scale]
   local file=$1 how=$2 name reason="" chara=0 lines
-  name=picture-$how-$(tr -c 'A-Za-z0-9_.-' '_' <<<"$file")
+  scale=${3:-1}
+  name=picture-$how-$scale-$(tr -c 'A-Za-z0-9_.-' '_' <<<"$file")
   case_dir "$name"
   break_file "$dir/img/$file" "$how"
   start_game
@@ -102,7 +118,7 @@ picture_case() {  # file missing|corrupt
     Title-*) ;;
     *)
       [[ $file =~ ^Chara-([0-9])\.bmp$ ]] && chara=${BASH_REMATCH[1]}
-      if find_window Vantrel 800 600; then
+      if find_page Kor_Sub; then
         click $((523 + 132)) $((${charaY[$chara]} + 29))
       else
         reason="the title did not come up"
@@ -128,6 +144,7 @@ picture_case() {  # file missing|corrupt
     fi
   fi
   [ -n "$game" ] && { kill -9 "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; game=""; }
+  scale=1
   verdict "$how $file" "$reason"
 }
 
@@ -145,10 +162,53 @@ for how in missing corrupt; do
 done
 echo "pictures: ${#pictures[@]} files, missing and corrupt"
 
+for how in fifo zero folder huge; do
+  picture_case Title-Back.bmp "$how" 1
+  picture_case Title-Back@2x.bmp "$how" 2
+done
+echo "hostile pictures: 4 kinds at scales 1 and 2"
+
+# The title at scale 2, its screenshot: with every @2x file; without the
+# background's; with the 1x background copied in its place.
+title_shot() {  # name, then what to do to img/Title-Back@2x.bmp
+  local reason=""
+  case_dir "title-$1"
+  case "$2" in
+    missing) rm -f "$dir/img/Title-Back@2x.bmp" ;;
+    copy) rm -f "$dir/img/Title-Back@2x.bmp"; cp "$bin/img/Title-Back.bmp" "$dir/img/Title-Back@2x.bmp" ;;
+  esac
+  # The window at its designed size: the title at zoom 1, 1600 × 1200 pixels.
+  printf '[Window]\nWidth=809\nHeight=619\n' >"$dir/Tarvo.ini"
+  scale=2
+  start_game
+  if e2e_page Kor_Sub && [ "$PAGE_ZOOM" = 1.0000 ]; then
+    sleep 1
+    import -window "$E2E_WID" "$work/title-$1.png" 2>/dev/null || reason="no screenshot"
+  else
+    reason="no title at zoom 1 at scale 2 (${E2E_WHY:-zoom $PAGE_ZOOM})"
+  fi
+  [ -n "$game" ] && { kill -9 "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; game=""; }
+  scale=1
+  verdict "title at scale 2, @2x background $2" "$reason"
+}
+title_shot whole keep
+title_shot missing missing
+title_shot copy copy
+differ=$(compare -metric AE "$work/title-missing.png" "$work/title-copy.png" null: 2>&1 || true)
+whole=$(compare -metric AE "$work/title-missing.png" "$work/title-whole.png" null: 2>&1 || true)
+dir=$work/title-copy
+if [ "$differ" != 0 ]; then
+  verdict "a 1x copy as the @2x file" "the title differs from the one without an @2x file in $differ pixels"
+elif [ "${whole%% *}" = 0 ]; then
+  verdict "a 1x copy as the @2x file" "the @2x background makes no difference: the comparison shows nothing"
+else
+  verdict "a 1x copy as the @2x file" ""
+fi
+
 # --- sounds ---------------------------------------------------------------------
 capture_size() { stat -c %s "$pulse/capture.raw" 2>/dev/null || echo 0; }
 
-MENU_H=18 RETTITLE_X=118
+RETTITLE_X=118
 mapE_x=12 mapE_y=11 mapM_x=12 mapM_y=318
 cell() { echo $(( $1 + 1 + $3 * 30 + 14 )) $(( $2 + 1 + $4 * 30 + 14 )); }
 
@@ -158,10 +218,10 @@ sound_case() {  # missing|corrupt
   for f in "$dir"/snd/*; do break_file "$f" "$how"; done
   start_game
   from=$(capture_size)
-  if ! find_window Vantrel 800 600; then reason="the title did not come up"; fi
+  if ! find_page Kor_Sub; then reason="the title did not come up"; fi
   if [ -z "$reason" ]; then
     click $((523 + 132)) $((183 + 29))
-    find_window Vantrel 809 602 || reason="the battle screen did not come up"
+    find_page Kor_Main || reason="the battle screen did not come up"
   fi
   if [ -z "$reason" ]; then
     sleep 1
@@ -171,7 +231,8 @@ sound_case() {  # missing|corrupt
     click $(cell $mapE_x $mapE_y 3 3)
     sleep 0.3
     import -window root "$dir/fired.png"
-    changed=$("$probe" cells "$dir/before-fire.png" "$dir/fired.png" $((CX + mapE_x)) $((CY + mapE_y)) | tr '\n' ' ')
+    changed=$("$probe" cells "$dir/before-fire.png" "$dir/fired.png" $((CX + $(e2e_px $mapE_x))) \
+      $((CY + $(e2e_px $mapE_y))) "$E2E_SCALE" | tr '\n' ' ')
     [ "$changed" = "3,3 " ] || reason="firing at 3,3 changed cells \"$changed\""
     sleep 2  # the computer answers
     alive || reason="the game ended during the battle"
@@ -184,8 +245,8 @@ sound_case() {  # missing|corrupt
     echo "sounds $how: battle RMS $level"
   fi
   if [ -z "$reason" ]; then
-    xdotool mousemove $((CX + RETTITLE_X)) $((CY - MENU_H / 2)) click 1
-    if find_window Vantrel 800 600; then
+    e2e_menu $RETTITLE_X
+    if find_page Kor_Sub; then
       sleep 0.3
       click $((523 + 132)) $((551 + 22))
       if ! ended 50; then reason="the game did not end after ゲーム終了"

@@ -3,17 +3,19 @@
 # (exit 77, skipped, when one is missing), a work folder, an X server of its
 # own on a free display, openbox when asked, a program folder of its own, a
 # home of its own, the private sound server or none, waiting for a window,
-# and clean-up on exit. Sourced, never run:
+# where the game shows its pages and clicks on them at any size, and
+# clean-up on exit. Sourced, never run:
 #
 #   source "$(dirname "$0")/e2e_lib.sh"
 #   e2e_need Xvfb xdotool                  # or exit 77
 #   e2e_setup "$work"                      # a fresh work folder; clean-up on exit
 #   e2e_start_x                            # DISPLAY of our own (-noreset)
-#   e2e_program_dir "$bin" "$work/game"    # the program, img/ and snd/
+#   e2e_program_dir "$bin" "$work/game"    # the program, its renderer, img/ snd/ svg/
 #   e2e_home "$work/home"
+#   e2e_probe_pages "$work/game.log"       # the game reports where it shows its pages
 #   "$work/game/vantrel" >"$work/game.log" 2>&1 & game=$!
-#   e2e_window Vantrel 800 600 || e2e_die "no title: $E2E_WHY"
-#   xdotool mousemove $((CX + 655)) $((CY + 573)) click 1
+#   e2e_page Kor_Sub || e2e_die "no title: $E2E_WHY"
+#   e2e_click 655 573                      # a point of the page as designed
 #   e2e_wait_game 50 && [ "$E2E_STATUS" = 0 ] || e2e_die "the game did not quit"
 #
 # The variable `game` holds the id of the game running now (empty when none):
@@ -22,6 +24,7 @@
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_WORK="" E2E_REMOVE=no E2E_CLEANUP=() E2E_XVFB="" E2E_WM="" E2E_WESTON="" E2E_WAYLAND="" E2E_WHY="" E2E_STATUS="" E2E_AUDIO=no
+E2E_LOG="" E2E_WID=""
 game=${game:-}
 
 # The game as it was made, in Japanese, whatever languages the desktop that
@@ -31,7 +34,9 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 
 # The folders the program reads beside itself (the translations too: a
 # desktop in another language gets the game in it).
-E2E_DATA_FOLDERS=(img snd translations)
+E2E_DATA_FOLDERS=(img snd svg translations)
+# The programs it runs from beside itself.
+E2E_HELPERS=(vantrel-render)
 
 # Prints the failure and ends the script with status 1.
 e2e_die() { echo "FAIL: $*"; exit 1; }
@@ -117,6 +122,7 @@ e2e_start_x() {  # [screen = 1280x1024x24]
       [ "$attempt" = 1 ] || sleep 0.3  # a server that could not listen is gone by now
       # "server already running": another X server holds that display's socket.
       if e2e_x_up && ! grep -q "already running" "$log"; then
+        [ "${E2E_WITH_WM:-}" = openbox ] && e2e_start_wm
         return 0
       fi
     fi
@@ -131,18 +137,24 @@ e2e_stop_x() { e2e_stop "$E2E_XVFB"; E2E_XVFB=""; }
 
 # openbox on our display, up once it has claimed the screen (the
 # supporting-WM-check property). Its own files go to the work folder.
+# E2E_WITH_WM=openbox in the environment starts it with every X server, so
+# that a test written for a bare display can be tried under it.
 e2e_start_wm() {
   local home=$E2E_WORK/openbox
+  if [ -n "$E2E_WM" ] && kill -0 "$E2E_WM" 2>/dev/null && e2e_wm_up; then return 0; fi
+  e2e_stop "$E2E_WM"
   mkdir -p "$home" && chmod 700 "$home"
   HOME=$home XDG_RUNTIME_DIR=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
     openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
   E2E_WM=$!
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    e2e_wm_up && return 0
     sleep 0.1
   done
   e2e_die "openbox did not start: $(tail -3 "$E2E_WORK/openbox.log")"
 }
+
+e2e_wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # A headless Wayland compositor (weston) of our own, its socket E2E_WAYLAND
 # in XDG_RUNTIME_DIR (set it first, e2e_runtime_dir); WAYLAND_DISPLAY is left
@@ -167,6 +179,10 @@ e2e_program_dir() {  # [--each] bin dir
   bin=$(cd "$1" && pwd) dir=$2
   mkdir -p "$dir"
   ln -f "$bin/vantrel" "$dir/vantrel" 2>/dev/null || cp "$bin/vantrel" "$dir/vantrel"
+  for f in "${E2E_HELPERS[@]}"; do
+    [ -e "$bin/$f" ] || continue
+    ln -f "$bin/$f" "$dir/$f" 2>/dev/null || cp "$bin/$f" "$dir/$f"
+  done
   for folder in "${E2E_DATA_FOLDERS[@]}"; do
     [ -e "$bin/$folder" ] || continue
     if [ "$each" = yes ]; then
@@ -181,7 +197,7 @@ e2e_program_dir() {  # [--each] bin dir
 # A home of its own: the settings the game keeps in the user's folder land
 # there, never in the real one.
 e2e_home() {  # dir
-  export HOME=$1 XDG_CONFIG_HOME=$1/.config
+  export HOME=$1 XDG_CONFIG_HOME=$1/.config XDG_CACHE_HOME=$1/.cache
   mkdir -p "$HOME"
 }
 
@@ -253,3 +269,141 @@ e2e_window() {  # title [width height [tenths]]
   E2E_WHY="no window \"$1\" ${2:+$2×$3 }within $(( ${4:-100} / 10 )) s"
   return 1
 }
+
+# --- pages -----------------------------------------------------------------
+# The game window keeps its size whatever page it shows; a page is scaled to
+# fit it, centred. With VANTREL_PAGE_PROBE set, the game prints a line on
+# stdout each time it places a page (a page change, a resize, fullscreen):
+#   page <name> <x> <y> <width> <height> <zoom>
+# the page's place in the window's client area in logical pixels, and its
+# zoom. The helpers below read the last such line and the window's place on
+# the screen, and turn a point of a page as designed into a point on the
+# screen. On the battle page (Kor_Main) the design's origin is the top left
+# of its client area, the bottom 602 × zoom pixels, below the menu bar.
+
+# The game reports its pages into `log` (its stdout) from now on.
+e2e_probe_pages() {  # log
+  export VANTREL_PAGE_PROBE=1
+  E2E_LOG=$1
+}
+
+# How many page lines the game has printed so far.
+e2e_page_count() { { grep -s '^page ' "$E2E_LOG" || true; } | wc -l; }
+
+# The last page line: sets PAGE and PAGE_X PAGE_Y PAGE_W PAGE_H PAGE_ZOOM;
+# status 1 when there is none (or none after `after` lines).
+e2e_last_page() {  # [after = 0]
+  local line
+  line=$(grep '^page ' "$E2E_LOG" 2>/dev/null | tail -n "+$((${1:-0} + 1))" | tail -1 || true)
+  [ -n "$line" ] || return 1
+  read -r _ PAGE PAGE_X PAGE_Y PAGE_W PAGE_H PAGE_ZOOM <<<"$line"
+}
+
+# The game's own window: the visible window titled Vantrel that is a normal
+# window (its message boxes are dialogs, some titled Vantrel too). Sets
+# E2E_WID; status 1 when there is none.
+e2e_game_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null || true); do
+    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_NORMAL'; then
+      E2E_WID=$w; return 0
+    fi
+  done
+  return 1
+}
+
+# A window's client area on the screen, in screen pixels: WX WY WW WH.
+# xwininfo places the client inside a frame; xdotool's geometry does not
+# allow for the frame the same way.
+e2e_measure() {  # window
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  WX=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  WY=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WW=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  WH=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  [ -n "$WX" ] && [ -n "$WH" ]
+}
+
+# Waits (100 tenths of a second unless told) until the game window shows
+# the page `name`: the last page line names it (and comes after the first
+# `after` lines, when given). Sets PAGE…, E2E_WID, WX WY WW WH, and for
+# the helpers that follow: E2E_SCALE (screen pixels per design pixel: the
+# zoom times E2E_DENSITY, the QT_SCALE_FACTOR the game runs at, 1 unless
+# set), CX CY (the design origin on the screen) and, on the battle page,
+# MENU_Y (the middle of its menu bar). Status 1, the reason in E2E_WHY,
+# when it does not come or the game ends first.
+e2e_page() {  # name [tenths [after]]
+  local page_top
+  for _ in $(seq "${2:-100}"); do
+    if [ -n "${game:-}" ] && ! e2e_alive; then
+      E2E_WHY="the game ended before it showed $1"; return 1
+    fi
+    if e2e_last_page "${3:-0}" && [ "$PAGE" = "$1" ] && e2e_game_window && e2e_measure "$E2E_WID"; then
+      read -r E2E_SCALE CX CY page_top < <(awk -v z="$PAGE_ZOOM" -v d="${E2E_DENSITY:-1}" \
+        -v wx="$WX" -v wy="$WY" -v x="$PAGE_X" -v y="$PAGE_Y" -v h="$PAGE_H" -v main="$([ "$1" = Kor_Main ] && echo 1)" \
+        'function r(v) { return int(v + 0.5) }
+         BEGIN { c = main ? r(602 * z) : h
+                 printf "%s %d %d %d\n", z * d, wx + r(x * d), wy + r((y + h - c) * d), wy + r(y * d) }')
+      MENU_Y=$(( (page_top + CY) / 2 ))
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_last_page || PAGE=none
+  E2E_WHY="the game window did not show $1 within $(( ${2:-100} / 10 )) s (last page: $PAGE)"
+  return 1
+}
+
+# --- panels ----------------------------------------------------------------
+# The result box and the quit question are panels drawn inside the game
+# window. With VANTREL_PAGE_PROBE set the game prints, as it shows or closes
+# one:  panel <name> <x> <y> <width> <height>  |  panel <name> closed
+# (ResultBox, QuitQuestion), in the window's client area.
+
+# Status 0 when the panel is up now (its last line is not "closed"); sets
+# PANEL_X PANEL_Y PANEL_W PANEL_H.
+e2e_panel_up() {  # name
+  local line
+  line=$(grep "^panel $1 " "$E2E_LOG" 2>/dev/null | tail -1 || true)
+  [ -n "$line" ] && [ "$line" != "panel $1 closed" ] || return 1
+  read -r _ _ PANEL_X PANEL_Y PANEL_W PANEL_H <<<"$line"
+}
+
+# Waits (100 tenths of a second unless told) for the panel to show, or with
+# "closed" to go. Status 1, the reason in E2E_WHY, when it does not.
+e2e_panel() {  # name [shown|closed [tenths]]
+  for _ in $(seq "${3:-100}"); do
+    if [ -n "${game:-}" ] && ! e2e_alive; then
+      E2E_WHY="the game ended before the panel $1 ${2:-shown}"; return 1
+    fi
+    if [ "${2:-shown}" = closed ]; then
+      e2e_panel_up "$1" || return 0
+    else
+      e2e_panel_up "$1" && return 0
+    fi
+    sleep 0.1
+  done
+  E2E_WHY="the panel $1 was not ${2:-shown} within $(( ${3:-100} / 10 )) s"
+  return 1
+}
+
+# Presses a key in the game window, which holds the panel's buttons.
+e2e_panel_key() {  # key
+  e2e_game_window && xdotool windowactivate "$E2E_WID" 2>/dev/null || true
+  sleep 0.1
+  xdotool key "$1"
+}
+
+# A length of the design in screen pixels at the page's present scale.
+e2e_px() { awk -v v="$1" -v s="$E2E_SCALE" 'BEGIN { printf "%d\n", v * s + 0.5 }'; }
+
+# The point of the page shown (as e2e_page found it) at design x y.
+e2e_at() { echo $((CX + $(e2e_px "$1"))) $((CY + $(e2e_px "$2"))); }
+
+# Moves the mouse to, or clicks at, a point of the page as designed.
+e2e_move() { local x y; read -r x y < <(e2e_at "$1" "$2"); xdotool mousemove "$x" "$y"; }
+e2e_click() { local x y; read -r x y < <(e2e_at "$1" "$2"); xdotool mousemove "$x" "$y" click 1; }
+
+# Clicks the battle page's menu bar at design x.
+e2e_menu() { xdotool mousemove $((CX + $(e2e_px "$1"))) "$MENU_Y" click 1; }

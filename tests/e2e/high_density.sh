@@ -20,32 +20,22 @@ fail() { echo "FAIL: $*"; echo "screenshots in $work"; exit 1; }
 e2e_start_x 1920x1400x24
 e2e_silent
 
-px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
-
 alive() { kill -0 "$game" 2>/dev/null || fail "the game ended unexpectedly at scale $scale: $(tail -5 "$dir/game.log")"; }
 
-# Waits for the game's window with a client area of (logical) w × h; sets
-# CX, CY: the client area's top-left corner on the screen.
-screen() {
-  local w h id
-  w=$(px "$1") h=$(px "$2")
-  for _ in $(seq 150); do
-    alive
-    id=$(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null | tail -1 || true)
-    if [ -n "$id" ]; then
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      if [ "$WIDTH" -ge "$w" ] && [ $((WIDTH - w)) -le 1 ] && [ "$HEIGHT" -ge "$h" ]; then
-        CX=$X; CY=$((Y + HEIGHT - h)); return
-      fi
-    fi
-    sleep 0.1
-  done
-  fail "no window with a ${w}×${h} client area at scale $scale"
+# Waits for the game window to show the page at its designed size; sets
+# CX, CY: the page's design origin on the screen, and E2E_SCALE: screen
+# pixels per design pixel, the density.
+screen() {  # page
+  alive
+  e2e_page "$1" 150 || fail "$E2E_WHY at scale $scale"
+  [ "$PAGE_ZOOM" = 1.0000 ] || fail "$1 shown at zoom $PAGE_ZOOM at scale $scale, not at its designed size"
 }
 
-click() {  # logical x y in the client area
+px() { e2e_px "$1"; }
+
+click() {  # x y of the page as designed
   alive
-  xdotool mousemove $((CX + $(px "$1"))) $((CY + $(px "$2"))) click 1
+  e2e_click "$1" "$2"
   sleep 0.15
 }
 
@@ -56,18 +46,23 @@ run() {
   scale=$1 dir=$work/scale-$1
   e2e_x_up || e2e_start_x 1920x1400x24
   e2e_program_dir "$bin" "$dir/game"
+  # The window kept at the designed size, so that every page is shown at
+  # zoom 1 and only the density differs between the runs.
+  printf '[Window]\nWidth=809\nHeight=619\nFullScreen=0\n' >"$dir/game/Tarvo.ini"
   mkdir -p "$dir/home"
-  HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config QT_SCALE_FACTOR=$scale \
+  E2E_DENSITY=$scale
+  e2e_probe_pages "$dir/game.log"
+  HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config XDG_CACHE_HOME=$dir/home/.cache QT_SCALE_FACTOR=$scale \
     "$dir/game/vantrel" >"$dir/game.log" 2>&1 &
   game=$!
 
-  screen 800 600
+  screen Kor_Sub
   sleep 0.5
   shot title
   echo "$CX $CY" >"$dir/title-origin"
   click $((523 + 132)) $((183 + 29))
 
-  screen 809 602
+  screen Kor_Main
   sleep 0.8
   shot battle-start
   echo "$CX $CY" >"$dir/battle-origin"
@@ -82,7 +77,7 @@ run() {
         cellclick "$c"
         shot probe
         [ -n "$("$probe" cells "$dir/battle-start.png" "$dir/probe.png" \
-                $((CX + $(px $mapM_x))) $((CY + $(px $mapM_y))) "$scale")" ] && break
+                $((CX + $(px $mapM_x))) $((CY + $(px $mapM_y))) "$E2E_SCALE")" ] && break
         sleep 0.3
       done
     else
@@ -92,7 +87,7 @@ run() {
   sleep 0.5
   shot deployed
   changed=$("$probe" cells "$dir/battle-start.png" "$dir/deployed.png" \
-    $((CX + $(px $mapM_x))) $((CY + $(px $mapM_y))) "$scale" | sort | tr '\n' ' ')
+    $((CX + $(px $mapM_x))) $((CY + $(px $mapM_y))) "$E2E_SCALE" | sort | tr '\n' ' ')
   expected=$(tr ' ' '\n' <<<"$deploy" | sort | tr '\n' ' ')
   [ "$changed" = "$expected" ] || fail "at scale $scale the deployment changed cells \"$changed\", expected \"$expected\""
 

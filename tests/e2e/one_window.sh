@@ -4,7 +4,8 @@
 # "タイトルに戻る", surrender → continue → yes → battle, gallery → page →
 # gallery → title, twice over), the game's one window stays where it is to
 # the pixel, it is the only game window mapped, and it has the keyboard
-# focus after every change.
+# focus after every change. The window keeps its size too: a page is
+# scaled to the window, never the window to the page.
 #
 #   one_window.sh <bin dir> <work dir> <openbox|none>
 # Exit 77: skipped (a tool is missing).
@@ -12,8 +13,8 @@ set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 bin=$1 work=$2 wm=$3
 
-e2e_need Xvfb xdotool xwininfo
-[ "$wm" = openbox ] && e2e_need openbox xprop
+e2e_need Xvfb xdotool xwininfo xprop
+[ "$wm" = openbox ] && e2e_need openbox
 
 e2e_setup "$work"
 e2e_program_dir "$bin" "$work/game"
@@ -28,103 +29,71 @@ e2e_runtime_dir "$work/run"
 unset PULSE_SERVER
 [ "$wm" = openbox ] && e2e_start_wm
 
+e2e_probe_pages "$work/game.log"
 "$work/game/vantrel" >"$work/game.log" 2>&1 &
 game=$!
 alive() { kill -0 "$game" 2>/dev/null || fail "the game ended unexpectedly: $(tail -5 "$work/game.log")"; }
 
-# The game's mapped windows (the message boxes have captions of their own).
-game_windows() { xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null || true; }
+# The game's mapped top-level windows, whatever their captions.
+game_windows() { xdotool search --onlyvisible --pid "$game" 2>/dev/null || true; }
 
-# The one game window: sets ID, and its client area's AX AY W H on the screen.
-measure() {
-  local ids info
-  ids=$(game_windows)
-  [ "$(wc -w <<<"$ids")" = 1 ] || return 1
-  ID=$ids
-  info=$(xwininfo -id "$ID")
-  AX=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  AY=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  W=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  H=$(sed -n 's/^ *Height: *//p' <<<"$info")
-}
-
-# Waits for the window to show a page of this width and at least this
-# height; sets CX, CY: the page's client origin (below the menu bar if any).
-screen() {  # width height
-  for _ in $(seq 100); do
-    alive
-    if measure && [ "$W" = "$1" ] && [ "$H" -ge "$2" ]; then
-      CX=$AX; CY=$((AY + H - $2)); return
-    fi
-    sleep 0.1
-  done
-  fail "no ${1}×${2} page (windows: $(game_windows | wc -l), last ${W:-?}×${H:-?})"
+# Waits for the game window to show a page; sets CX, CY, E2E_SCALE for the
+# clicks on it, and ID with its client area's WX WY WW WH on the screen.
+screen() {  # page
+  alive
+  e2e_page "$1" || fail "$E2E_WHY"
+  ID=$E2E_WID
 }
 
 changes=0
-# After a change: the same window, at the same place, alone, and focused.
+# After a change: the same window, at the same place and of the same size,
+# alone, and focused.
 check() {  # what
   local focus count
   sleep 0.3
   count=$(game_windows | wc -l)
   [ "$count" = 1 ] || fail "$1: $count game windows mapped"
-  measure
+  e2e_measure "$ID" || fail "$1: the game window $ID is gone"
   [ "$ID" = "$first_id" ] || fail "$1: a new window $ID (was $first_id)"
-  [ "$AX,$AY" = "$first_pos" ] || fail "$1: the window moved from $first_pos to $AX,$AY"
+  [ "$WX,$WY" = "$first_pos" ] || fail "$1: the window moved from $first_pos to $WX,$WY"
+  [ "${WW}x$WH" = "$first_size" ] || fail "$1: the window changed its size from $first_size to ${WW}x$WH"
   focus=$(xdotool getwindowfocus 2>/dev/null || echo none)
   [ "$focus" = "$ID" ] || fail "$1: the keyboard focus is on $focus, not on the game window $ID"
   changes=$((changes + 1))
-  echo "$1: at $AX,$AY, focused"
+  echo "$1: $PAGE at $WX,$WY, ${WW}x$WH, focused"
 }
 
-click() {  # x y, relative to the page's client origin
-  alive
-  xdotool mousemove $((CX + $1)) $((CY + $2)) click 1
-}
-menu() {  # x of a menu command
-  alive
-  xdotool mousemove $((CX + $1)) $((CY - 9)) click 1
-}
+click() { alive; e2e_click "$@"; }  # x y of the page as designed
+menu() { alive; e2e_menu "$1"; }    # x of a menu command
 RETTITLE_X=118 SURRENDER_X=190
 
-screen 800 600
-first_id=$ID first_pos="$AX,$AY"
-echo "the game window is at $first_pos"
+screen Kor_Sub
+first_id=$ID first_pos="$WX,$WY" first_size="${WW}x$WH"
+echo "the game window is at $first_pos, ${first_size}"
 
 for round in 1 2; do
-  click 655 212; screen 809 602; check "$round: title → battle"
-  menu $RETTITLE_X; screen 800 600; check "$round: battle → title"
-  click 655 212; screen 809 602; check "$round: title → battle"
+  click 655 212; screen Kor_Main; check "$round: title → battle"
+  menu $RETTITLE_X; screen Kor_Sub; check "$round: battle → title"
+  click 655 212; screen Kor_Main; check "$round: title → battle"
   sleep 0.5
   menu $SURRENDER_X
-  box=""
-  for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^戦闘結果$' 2>/dev/null | tail -1 || true)
-    [ -n "$box" ] && break
-    sleep 0.1
-  done
-  [ -n "$box" ] || fail "no result box"
-  [ "$(game_windows | wc -l)" = 1 ] || fail "the result box came with another game window"
-  # Centred over the game window, give or take a frame: without a window
-  # manager Qt still allows for the frame it expects a box to get.
+  e2e_panel ResultBox || fail "no result panel: $E2E_WHY"
   sleep 0.3
-  measure
-  binfo=$(xwininfo -id "$box")
-  bx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$binfo") by=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$binfo")
-  bw=$(sed -n 's/^ *Width: *//p' <<<"$binfo") bh=$(sed -n 's/^ *Height: *//p' <<<"$binfo")
-  dx=$(( (bx + bw / 2) - (AX + W / 2) )) dy=$(( (by + bh / 2) - (AY + H / 2) ))
-  [ "${dx#-}" -le 50 ] && [ "${dy#-}" -le 50 ] ||
-    fail "the result box is off the game window's centre by $dx,$dy"
+  [ "$(game_windows | wc -l)" = 1 ] || fail "the result panel came with another window of the game"
+  # Drawn inside the game window's client area.
+  e2e_measure "$ID"
+  [ "$PANEL_X" -ge 0 ] && [ "$PANEL_Y" -ge 0 ] &&
+    [ $((PANEL_X + PANEL_W)) -le "$WW" ] && [ $((PANEL_Y + PANEL_H)) -le "$WH" ] ||
+    fail "the result panel ($PANEL_X,$PANEL_Y ${PANEL_W}x$PANEL_H) is not inside the ${WW}x$WH window"
   import -window root "$work/result-box-$round.png" 2>/dev/null || true
-  xdotool windowfocus "$box" 2>/dev/null || true
-  xdotool key Return
-  screen 800 600; check "$round: surrender → continue"
-  click 273 402; screen 809 602; check "$round: continue → battle"
-  menu $RETTITLE_X; screen 800 600; check "$round: battle → title"
-  click 655 435; screen 800 600; check "$round: title → gallery"
-  click 106 141; screen 800 600; check "$round: gallery → page"
-  click 400 300; screen 800 600; check "$round: page → gallery"
-  click 706 550; screen 800 600; check "$round: gallery → title"
+  e2e_panel_key Return
+  screen Kor_Continue; check "$round: surrender → continue"
+  click 273 402; screen Kor_Main; check "$round: continue → battle"
+  menu $RETTITLE_X; screen Kor_Sub; check "$round: battle → title"
+  click 655 435; screen Kor_OmakeMode; check "$round: title → gallery"
+  click 106 141; screen Kor_OmakeCG0A; check "$round: gallery → page"
+  click 400 300; screen Kor_OmakeMode; check "$round: page → gallery"
+  click 706 550; screen Kor_Sub; check "$round: gallery → title"
 done
 [ "$changes" -ge 20 ] || fail "only $changes screen changes"
 

@@ -13,7 +13,7 @@ set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 bin=$1 pulse=$2 work=$3 count=${4:-20}
 
-e2e_need Xvfb xdotool openbox xprop
+e2e_need Xvfb xdotool xwininfo openbox xprop
 e2e_setup "$work"
 e2e_program_dir "$bin" "$work/game"
 e2e_home "$work/home"
@@ -27,49 +27,43 @@ fi
 failures=0 runs=0
 alive() { kill -0 "$game" 2>/dev/null; }
 
-# The visible window with this title and width; sets ID and OY (the top of
-# its client area below a menu bar of `height` - the window's height).
-find_window() {  # title width height
-  e2e_window "$1" "$2" "$3" 150 || { why=$E2E_WHY; return 1; }
-  ID=$E2E_WID OY=$((CY - Y))
+# The game window showing this page; sets CX, CY for the clicks on it.
+find_page() {  # page
+  e2e_page "$1" 150 || { why=$E2E_WHY; return 1; }
 }
 
-click() {  # x y in the window's client area
-  xdotool mousemove --window "$ID" "$1" $(($2 + OY)) click 1
-}
+click() { e2e_click "$1" "$2"; }  # x y of the page as designed
 
 answer_yes() {  # はい is the question's default button
-  find_window 確認 "" "" || return 1
-  xdotool windowactivate "$ID" 2>/dev/null || true
-  sleep 0.1
-  xdotool key Return 2>/dev/null
+  e2e_panel QuitQuestion shown 150 || { why=$E2E_WHY; return 1; }
+  e2e_panel_key Return 2>/dev/null
 }
 
 title() {
-  find_window Vantrel 800 600 && click $((523 + 132)) $((551 + 22))
+  find_page Kor_Sub && click $((523 + 132)) $((551 + 22))
 }
 
 battle() {
-  find_window Vantrel 800 600 || return 1
+  find_page Kor_Sub || return 1
   click $((523 + 132)) $((183 + 29))
-  find_window Vantrel 809 602 || return 1
+  find_page Kor_Main || return 1
   sleep 1.2  # the music is on; deployment begins on the first pacing tick
   # Two command units: each plays an effect over the music.
   click $((12 + 1 + 2 * 30 + 14)) $((318 + 1 + 8 * 30 + 14))
   click $((12 + 1 + 5 * 30 + 14)) $((318 + 1 + 6 * 30 + 14))
-  xdotool mousemove --window "$ID" 40 $((OY - 9)) click 1  # ゲーム終了 in the menu bar
+  e2e_menu 40  # ゲーム終了 in the menu bar
   answer_yes
 }
 
 viewer() {
-  find_window Vantrel 800 600 || return 1
+  find_page Kor_Sub || return 1
   click $((523 + 132)) $((413 + 22))  # the gallery
+  find_page Kor_OmakeMode || return 1
   sleep 0.3
-  find_window Vantrel 800 600 || return 1
   click $((41 + 65)) $((92 + 49))  # the first picture; its viewer plays the gallery music
+  find_page Kor_OmakeCG0A || return 1
   sleep 0.8
-  find_window Vantrel 800 600 || return 1
-  xdotool windowactivate "$ID" 2>/dev/null || true
+  xdotool windowactivate "$E2E_WID" 2>/dev/null || true
   sleep 0.1
   xdotool key alt+F4 2>/dev/null  # the window manager asks the viewer to close
   answer_yes
@@ -79,6 +73,7 @@ run() {  # situation, run number
   local status=0 reason=""
   [ "$1" = viewer ] && printf '[CLR]\r\nCH0=1\r\nCH1=1\r\nCH2=1\r\n' >"$work/game/Tarvo.ini"
   [ "$1" != viewer ] && rm -f "$work/game/Tarvo.ini"
+  e2e_probe_pages "$work/out.log"
   "$work/game/vantrel" >"$work/out.log" 2>"$work/err.log" &
   game=$!
   why=""
@@ -106,9 +101,10 @@ run() {  # situation, run number
 sigterm() {
   local status=0 reason=""
   rm -f "$work/game/Tarvo.ini"
+  e2e_probe_pages "$work/out.log"
   "$work/game/vantrel" >"$work/out.log" 2>"$work/err.log" &
   game=$!
-  find_window Vantrel 800 600 || reason="$why"
+  find_page Kor_Sub || reason="$why"
   sleep 1  # the audio device is open by now
   kill -TERM "$game" 2>/dev/null || true
   for _ in $(seq 50); do alive || break; sleep 0.1; done

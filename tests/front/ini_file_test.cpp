@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -467,6 +473,82 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- What counts as set ----------------------------------------------------
+
+// ---- Two copies of the game at once -----------------------------------------
+
+// Two processes write different keys of the same file as fast as they can;
+// each reads its own key back after every write. Without the lock around the
+// read, change and replacement, one process's replacement, made from what it
+// read before the other's write, undoes the other's key.
+TEST_F(IniFileTest, TwoProcessesWritingDifferentKeysLoseNone) {
+  constexpr int kWrites = 150;
+  ASSERT_TRUE(WriteIniString("0", "A", "Sound", File()));
+  ASSERT_TRUE(WriteIniString("0", "B", "Sound", File()));
+  std::vector<pid_t> children;
+  for (const char* key : {"A", "B"}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int lost = 0;
+      for (int i = 1; i <= kWrites; ++i) {
+        const std::string value = std::to_string(i);
+        if (!WriteIniString(value, key, "Sound", File())) ::_exit(2);
+        if (ReadIniString(key, "Sound", File()) != value) ++lost;
+      }
+      ::_exit(lost == 0 ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "a process saw its key undone (1) or a write fail (2): " << status;
+  }
+  EXPECT_EQ(ReadIniString("A", "Sound", File()), std::to_string(kWrites));
+  EXPECT_EQ(ReadIniString("B", "Sound", File()), std::to_string(kWrites));
+}
+
+// Another copy that holds the lock and does not let go: the write gives up
+// after a short wait, reports false and changes nothing; once the lock is
+// free the next write goes through.
+TEST_F(IniFileTest, AWriteThatCannotHaveTheLockGivesUpAndChangesNothing) {
+  ASSERT_TRUE(WriteIniString("0", "SE", "Sound", File()));
+  const std::string before = ReadBytes(File());
+  const int other = ::open(folder_.path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  EXPECT_FALSE(WriteIniString("1", "SE", "Sound", File()));
+  EXPECT_EQ(ReadBytes(File()), before);
+  EXPECT_EQ(FolderEntries().size(), 1u) << "no temporary file left";
+  ::close(other);
+  EXPECT_TRUE(WriteIniString("1", "SE", "Sound", File()));
+  EXPECT_EQ(ReadIniString("SE", "Sound", File()), "1");
+}
+
+// What is not a small regular file reads as missing and is not written:
+// opening never waits (a FIFO would wait for a writer for ever).
+TEST_F(IniFileTest, WhatIsNotASmallRegularFileReadsAsMissingWithoutBlocking) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a file over the bound",
+       [](const fs::path& p) {
+         WriteBytes(p, "[Sound]\r\nSE=1\r\n" + std::string(kMaxSettingsFileBytes, ';'));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make(File());
+    EXPECT_EQ(ReadIniString("SE", "Sound", File()), "ERROR");
+    EXPECT_FALSE(WriteIniString("1", "BGM", "Sound", File()));
+    fs::remove(File());
+  }
+}
 
 TEST(IsIniSetTest, OnlyExactlyOne) {
   EXPECT_TRUE(IsIniSet("1"));

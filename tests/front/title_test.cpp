@@ -90,6 +90,34 @@ TEST_F(TitleTest, ACheckBoxWritesItsStateAtOnceAndTheNextActivationKeepsIt) {
   EXPECT_TRUE(switches.CheckSE());
 }
 
+// A switch that cannot be written is not dropped silently: each failed write
+// is one line on stderr naming the file. Where the program has already said
+// that nothing will be kept, nothing is written and nothing more is said.
+TEST_F(TitleTest, AFailedSettingsWriteIsSaidUnlessTheProgramHasSaidSoOnce) {
+  Start();
+  const QString unwritable = settingsDir.filePath("missing-folder/Tarvo.ini");
+  struct Case {
+    const char* name;
+    bool kept;
+    int lines;
+  };
+  for (const Case& c : {Case{"kept, but this write fails", true, 2}, Case{"not kept, said at start-up", false, 0}}) {
+    services.settingsPath = unwritable;
+    services.settingsKept = c.kept;
+    ::testing::internal::CaptureStderr();
+    Click(S::Kor_Sub, "CheckSE");
+    Click(S::Kor_Sub, "CheckSE");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    int lines = 0;
+    for (std::size_t at = 0; (at = said.find("vantrel: cannot write the settings file ", at)) != std::string::npos; ++at)
+      ++lines;
+    EXPECT_EQ(lines, c.lines) << c.name << ": " << said;
+    if (c.lines > 0) {
+      EXPECT_NE(said.find(unwritable.toStdString()), std::string::npos) << said;
+    }
+  }
+}
+
 TEST_F(TitleTest, ACharacterButtonStartsStageOneAgainstThatCharacter) {
   struct Case {
     const char* button;

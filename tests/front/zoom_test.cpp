@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 #include <QWindow>
 
@@ -196,6 +197,32 @@ TEST_P(PageZoom, AClickAtACellsZoomedCentreActsOnThatCell) {
   }
   // The cells cover the grid as at the designed size, only larger.
   EXPECT_NEAR(map.CellRect(Cell{18, 8}).right(), Zoomed(570, Zoom()), 2);
+}
+
+TEST_P(PageZoom, TheBattleMenuIsDrawnAtThePagesZoomAndFitsItsBar) {
+  Start();
+  ZoomFor(GameWindow::LargestPage);  // the page is made at the zoom
+  Click(S::Kor_Sub, "Command4");
+  auto& battle = *dynamic_cast<Kor_Main*>(Window(S::Kor_Main));
+  QMenuBar& bar = *battle.menuBar();
+  const auto expectZoomed = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const qreal zoom = ZoomOf(battle);
+    EXPECT_EQ(bar.font().pixelSize(), qRound(12 * zoom));
+    const QList<QAction*> commands = bar.actions();
+    ASSERT_EQ(commands.size(), 3);
+    const QRect last = bar.actionGeometry(commands.back());
+    // Text is drawn at the size shown, so its width follows the font's hinting.
+    EXPECT_NEAR(last.right(), 228 * zoom, 0.07 * 228 * zoom) << "the commands stand where they do at the designed size";
+    EXPECT_LE(last.bottom(), bar.height()) << "every command shows whole in the bar";
+    EXPECT_EQ(battle.centralWidget()->y(), bar.height());
+  };
+  expectZoomed("made at the zoom");
+  TopLevel().resize(3840, 2160);
+  QCoreApplication::processEvents();
+  expectZoomed("fullscreen on a large screen");
+  ZoomFor(GameWindow::LargestPage);
+  expectZoomed("back");
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, PageZoom, ::testing::Values(1.0, 1.25, 1.5, 2.0, 2.5, 3.0),

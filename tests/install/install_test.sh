@@ -49,7 +49,7 @@ fi
 
 # shellcheck source=../e2e/e2e_lib.sh
 source "$lib"
-e2e_need Xvfb xdotool  # for the run
+e2e_need Xvfb xdotool xwininfo xprop  # for the run
 
 # The run: the prefix mounted read-only in a private mount namespace where
 # that is possible (root); otherwise the permission bits must do.
@@ -67,15 +67,16 @@ touch "$prefix/probe" 2>/dev/null && { echo "FAIL: the prefix is still writable"
 e2e_setup "$work/x"
 e2e_start_x
 e2e_home "$work/home"
+e2e_probe_pages "$work/game.log"
 "$prefix/games/vantrel" >"$work/game.log" 2>&1 &
 game=$!
-if ! e2e_window Vantrel; then
+if ! e2e_page Kor_Sub; then
   e2e_alive || e2e_die "the installed game ended: $(cat "$work/game.log")"
-  e2e_die "no title window"
+  e2e_die "no title: $E2E_WHY"
 fi
-xdotool mousemove $((X + 546)) $((Y + 481)) click 1   # SE OFF
+e2e_click 546 481   # SE OFF
 sleep 0.3
-xdotool mousemove $((X + 655)) $((Y + 573)) click 1   # ゲーム終了
+e2e_click 655 573   # ゲーム終了
 e2e_wait_game 50 || true
 status=${E2E_STATUS:-running}
 [ "$status" = 0 ] || e2e_die "the installed game ended with $status: $(cat "$work/game.log")"

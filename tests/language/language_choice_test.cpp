@@ -78,7 +78,7 @@ class Choice : public ::testing::Test {
 
   std::unique_ptr<GameLanguage> Make(QStringList desktop, QString settings = {}) {
     if (settings.isNull()) settings = dir.filePath("Tarvo.ini");
-    return std::make_unique<GameLanguage>(kTranslations, settings, pictures, desktop);
+    return std::make_unique<GameLanguage>(kTranslations, settings, true, pictures, desktop);
   }
   std::string Settings() const {
     std::ifstream in(dir.filePath("Tarvo.ini").toStdString(), std::ios::binary);
@@ -101,7 +101,7 @@ TEST_F(Choice, TheTranslationsBesideTheProgramAreTheLanguagesOffered) {
   QFile::copy(kTranslations + "/vantrel_en.qm", more.filePath("vantrel_en.qm"));
   QFile::copy(kTranslations + "/vantrel_en.qm", more.filePath("vantrel_fr.qm"));
   QFile(more.filePath("notes.txt")).open(QIODevice::WriteOnly);
-  EXPECT_EQ(GameLanguage(more.path(), {}, pictures, {"C"}).Available(), (QStringList{"ja", "en", "fr"}));
+  EXPECT_EQ(GameLanguage(more.path(), {}, true, pictures, {"C"}).Available(), (QStringList{"ja", "en", "fr"}));
 }
 
 TEST_F(Choice, FollowingTheDesktopSpeaksItsLanguageEverywhere) {
@@ -185,7 +185,7 @@ TEST_F(Choice, AMissingOrBrokenTranslationLeavesTheGameAsMade) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("not a translation");
   file.close();
-  GameLanguage language(broken.path(), {}, pictures, {"en"});
+  GameLanguage language(broken.path(), {}, true, pictures, {"en"});
   language.Start();
   EXPECT_EQ(language.Current(), "ja");
   EXPECT_EQ(English(), "降伏する");

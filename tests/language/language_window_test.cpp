@@ -53,7 +53,7 @@ class LanguageRun : public WindowFixture {
   explicit LanguageRun(std::optional<QStringList> desktop = std::nullopt) {
     FillStartUpState(gv, kRuntime.toStdString());
     realBattle = true;
-    language = std::make_unique<GameLanguage>(kRuntime + "/translations", services.settingsPath, pictures,
+    language = std::make_unique<GameLanguage>(kRuntime + "/translations", services.settingsPath, true, pictures,
                                               desktop.value_or(GameLanguage::DesktopLanguages()));
     services.language = language.get();
     pictures.onRead = [this](const QString& file) { read.push_back(file); };
@@ -294,7 +294,7 @@ TEST_F(LanguageSwitch, TheTitlesChoiceChangesEveryTextAndPictureAtOnceAndIsKept)
   EXPECT_NE(SettingsFileText().find("Choice=en"), std::string::npos);
 
   // The next start.
-  GameLanguage next(kRuntime + "/translations", services.settingsPath, pictures, {"C"});
+  GameLanguage next(kRuntime + "/translations", services.settingsPath, true, pictures, {"C"});
   next.Start();
   EXPECT_EQ(next.Current(), "en");
 
@@ -382,14 +382,14 @@ TEST_F(LanguageSwitchOnAnEnglishDesktop, FollowingTheDesktopAgainFollowsIt) {
   ChooseOnTitle("");
   EXPECT_EQ(language->Current(), "en");
   EXPECT_EQ(Switch().currentText(), "Auto");
-  GameLanguage next(kRuntime + "/translations", services.settingsPath, pictures, {"ja-JP"});
+  GameLanguage next(kRuntime + "/translations", services.settingsPath, true, pictures, {"ja-JP"});
   next.Start();
   EXPECT_EQ(next.Current(), "ja") << "kept as: follow the desktop";
 }
 
 TEST_F(LanguageSwitch, WithoutAWritableSettingsFileTheSwitchStillWorks) {
   services.settingsPath = settingsDir.path();  // a folder: nothing can be written there
-  language = std::make_unique<GameLanguage>(kRuntime + "/translations", services.settingsPath, pictures, QStringList{"C"});
+  language = std::make_unique<GameLanguage>(kRuntime + "/translations", services.settingsPath, true, pictures, QStringList{"C"});
   services.language = language.get();
   StartGame();
   ChooseOnTitle("en");

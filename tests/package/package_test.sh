@@ -20,7 +20,7 @@ if [ "$(id -u)" != 0 ]; then
   echo "SKIP: the package test installs into the system and must run as root"
   exit 77
 fi
-e2e_need lintian apt-get Xvfb xdotool import compare useradd setpriv
+e2e_need lintian apt-get Xvfb xdotool xwininfo xprop import compare useradd setpriv
 for package in "${packages[@]}"; do
   if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q installed; then
     echo "FAIL: a $package package is already installed; remove it first (apt-get remove --purge ${packages[*]})"
@@ -131,24 +131,25 @@ e2e_start_x
 # ~/.config. setpriv and env replace themselves, so $game is the game.
 setpriv --reuid="$user" --regid="$user" --init-groups \
   env -i HOME="$home" USER="$user" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games \
-  DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+  DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 VANTREL_PAGE_PROBE=1 \
   vantrel >"$work/game.log" 2>&1 &
 game=$!
+e2e_probe_pages "$work/game.log"
 
 alive() { kill -0 "$game" 2>/dev/null || fail "the game ended: $(tail -5 "$work/game.log")"; }
-# Waits for the game's window at the given client size; sets CX, CY (the
-# client origin, below the menu bar when there is one).
-screen() {  # width height
+# Waits for the game window to show the page; sets CX, CY (the page's
+# design origin on the screen, below the menu bar on the battle page).
+screen() {  # page
   # A loaded machine may take half a minute to show it.
-  e2e_window Vantrel "$1" "$2" 600 && return
+  e2e_page "$1" 600 && return
   alive
   import -window root "$work/no-window.png" 2>/dev/null || true
-  fail "no ${1}×${2} window \"Vantrel\""
+  fail "$E2E_WHY"
 }
-click() { alive; xdotool mousemove $((CX + $1)) $((CY + $2)) click 1; sleep 0.15; }
+click() { alive; e2e_click "$1" "$2"; sleep 0.15; }
 
 # The title: BGM OFF goes into the user's own settings file.
-screen 800 600
+screen Kor_Sub
 import -window root "$work/title.png"
 click $((667 + 5)) $((477 + 5))
 settings=$home/.config/Vantrel/Tarvo.ini
@@ -158,11 +159,15 @@ grep -qs '^BGM=1' "$settings" || fail "BGM OFF did not write BGM=1 into $setting
 
 # A battle against the first opponent takes a command unit on the player's map.
 click $((523 + 132)) $((183 + 29))
-screen 809 602
+screen Kor_Main
 # Deployment begins on the first tick of the pacing timer; a click before it
 # is ignored. So up to five cells of row 4 are tried, one after the other,
 # until one of them shows a unit.
-crop() { import -window root -crop 24x24+$((CX + $1))+$((CY + $2)) +repage "$3"; }
+crop() {  # design x y, file: the inside of a cell
+  local side
+  side=$(e2e_px 24)
+  import -window root -crop "${side}x$side+$((CX + $(e2e_px "$1")))+$((CY + $(e2e_px "$2")))" +repage "$3"
+}
 cell_y=$((318 + 1 + 4 * 30 + 3))  # inside the grid lines
 columns="5 7 9 11 13"
 for c in $columns; do crop $((12 + 1 + c * 30 + 3)) $cell_y "$work/cell-$c-before.png"; done

@@ -1,10 +1,10 @@
 // Renders a screenshot of every screen of the game into a folder, the way a
 // player sees them: the real windows with the real pictures and the game's
-// theme, driven by simulated mouse moves and clicks, captured from the
-// display (so message boxes are in the picture too). Silent: no sound
-// server is touched. It speaks the desktop's language (LANGUAGE): run it
-// through tools/screenshots.sh, which gives it a private X display and runs
-// it once in Japanese and once in English.
+// theme, driven by simulated mouse moves, clicks and keys, captured from
+// the display with the window manager's frame. Silent: no sound server is
+// touched. It speaks the desktop's language (LANGUAGE): run it through
+// tools/screenshots.sh, which gives it a private X display under openbox and
+// runs it once in Japanese and once in English.
 //   vantrel_screens PROGRAM_DIR OUTPUT_DIR
 #include <QAbstractButton>
 #include <QAction>
@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +31,9 @@
 #include "ui/front/title_switches.h"
 #include "ui/gallery/bonus_pages.h"
 #include "ui/shell/app_services.h"
+#include "ui/shell/game_window.h"
+#include "ui/shell/message_panel.h"
+#include "ui/shell/page_zoom.h"
 #include "ui/shell/qt_dialogs.h"
 #include "ui/shell/picture_library.h"
 #include "ui/shell/screen_manager.h"
@@ -43,11 +46,12 @@ namespace {
 QString outputDir;
 int failures = 0;
 
-// The window's frame on the display: what a player sees of it.
-void Shoot(QWidget* window, const QString& name) {
+// The game window's frame on the display, as the window manager draws it:
+// what a player sees of it. `page` is any page of the window.
+void Shoot(QWidget* page, const QString& name) {
   QApplication::processEvents();
   QTest::qWait(120);
-  const QRect frame = window->frameGeometry();
+  const QRect frame = page->window()->frameGeometry();
   const QPixmap shot =
       QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
   const QString file = QDir(outputDir).filePath(name + ".png");
@@ -58,33 +62,30 @@ void Shoot(QWidget* window, const QString& name) {
   std::printf("%s\n", qPrintable(file));
 }
 
-// The real message boxes; each is photographed once it is up, then answered
-// (いいえ to the quit question, OK to a result).
+// The real message panels; each is photographed once it is up, then
+// answered (いいえ to the quit question, OK to a result).
 class PhotographedDialogs final : public Dialogs {
  public:
   bool AskQuit(QWidget* parent) override {
-    AnswerWhenUp("quit-question", QMessageBox::NoRole);
+    AnswerWhenUp(parent, "quit-question", 1);
     return real_.AskQuit(parent);
   }
-  void ShowResult(QWidget* parent, const QString& text) override {
-    AnswerWhenUp(text == QLatin1String("You Win") ? "result-win" : "result-lose", QMessageBox::AcceptRole);
-    real_.ShowResult(parent, text);
+  void ShowResult(QWidget* over, const QString& text) override {
+    AnswerWhenUp(over, text == QLatin1String("You Win") ? "result-win" : "result-lose", 0);
+    real_.ShowResult(over, text);
   }
 
  private:
-  static void AnswerWhenUp(const QString& name, QMessageBox::ButtonRole role) {
-    QTimer::singleShot(400, [name, role] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) {
-        std::fprintf(stderr, "no box for %s\n", qPrintable(name));
+  static void AnswerWhenUp(QWidget* over, const QString& name, int button) {
+    QTimer::singleShot(400, [window = QPointer<QWidget>(over->window()), name, button] {
+      MessagePanel* panel = window ? MessagePanel::OpenIn(*window) : nullptr;
+      if (!panel) {
+        std::fprintf(stderr, "no panel for %s\n", qPrintable(name));
         ++failures;
         return;
       }
-      // The box with its parent window around it.
-      QWidget* parent = box->parentWidget() ? box->parentWidget()->window() : box;
-      Shoot(parent, name);
-      for (QAbstractButton* button : box->buttons())
-        if (box->buttonRole(button) == role) button->click();
+      Shoot(window, name);
+      panel->Buttons().at(static_cast<std::size_t>(button))->click();
     });
   }
   QtDialogs real_;
@@ -103,8 +104,8 @@ struct Game {
         pictures(gv.AppPath, std::make_unique<SvgRenderer>(programDir + "/vantrel-render",
                                                            QStringList{programDir + "/svg"},
                                                            SvgRenderer::DefaultCacheFolder())),
-        language(programDir + "/translations", QString(), pictures),
-        services{gv, sound, switches, random, dialogs, exit, screens, QString(), pictures, &language},
+        language(programDir + "/translations", QString(), true, pictures),
+        services{gv, sound, switches, random, dialogs, exit, screens, QString(), pictures, true, &language},
         screens(gv, [this](ScreenId id) { return factory.Create(id); }) {
     FillStartUpState(gv, programDir.toStdString());
     language.Start();
@@ -178,9 +179,22 @@ void Battle(Game& game) {
         r = MapRows;
         break;
       }
-  // The quit question (answered いいえ), then a surrender and its result box.
+  // The turn's last shot has passed the turn: the computer fires, its lamp
+  // lit, here once its first shot has landed.
+  const int cpShots = game.gv.CpShotsTotal;
+  if (WaitFor([&] { return game.gv.GamePhase == phase::CpTurn && game.gv.CpShotsTotal > cpShots; }, 3000))
+    Shoot(&battle, "battle-computers-turn");
+  // The quit question (answered いいえ) in a window one and a half times the
+  // designed size, then a surrender and its result at the designed size.
   QTest::qWait(600);
+  GameWindow& window = game.screens.TopLevel();
+  const QSize designed = window.size();
+  window.resize(Zoomed(GameWindow::LargestPage, 1.5));
+  WaitFor([&] { return window.size() == Zoomed(GameWindow::LargestPage, 1.5); }, 2000);
   battle.findChild<QAction*>("EndGame")->trigger();
+  window.resize(designed);
+  WaitFor([&] { return window.size() == designed; }, 2000);
+  QTest::qWait(300);
   battle.findChild<QAction*>("Surrender")->trigger();
 }
 
@@ -232,6 +246,11 @@ int Run(const QString& programDir) {
   QTest::qWait(200);
   Shoot(title, "title-language");
   languages->hidePopup();
+  // The keyboard at work: the focus on a check box, moved there by an arrow.
+  QTest::mouseMove(title, QPoint(200, 300));
+  Child(game, ScreenId::Kor_Sub, "CheckSE")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  Shoot(title, "title-keyboard-focus");
 
   Click(Child(game, ScreenId::Kor_Sub, "Command4"));
   Battle(game);

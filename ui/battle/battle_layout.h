@@ -30,6 +30,9 @@ inline constexpr TwipsRect Label_Msg{480, 4360, 7920, 270};
 inline constexpr TwipsRect Label_Command{480, 4360, 7920, 270};
 inline constexpr TwipsRect Picture1{495, 4680, 7935, 195};
 inline constexpr TwipsRect CharaImg{8910, 90, 3225, 6645};
+// Where the result panel is centred: the lower part of the portrait column,
+// clear of both maps and of the opponent's face.
+inline constexpr TwipsRect ResultPlace{8910, 4400, 3225, 2335};
 inline constexpr TwipsRect StageNo{9060, 225, 1560, 285};
 inline constexpr TwipsRect Label7{9900, 6915, 1170, 150};   // "< PLAYER >"
 // The unit captions reach to the icons, so that a translation's longer word
@@ -39,6 +42,13 @@ inline constexpr TwipsRect Label5{9165, 7560, 1065, 255};   // "戦闘車"
 inline constexpr TwipsRect Label4{9915, 7860, 1170, 150};   // "< CP >"
 inline constexpr TwipsRect LabelRemSiki{9180, 8115, 1065, 270};  // "指令機"
 inline constexpr TwipsRect LabelRemSen{9180, 8505, 1065, 255};   // "攻撃機"
+
+// The turn lamps, in the strip between the maps beside each side's row of
+// shots: the computer's right of its row, the player's left of its own.
+inline constexpr int TurnLampSize = 360;
+inline constexpr int TurnLampTop = 4335;
+inline constexpr int TurnLampCp_Left = 1680;
+inline constexpr int TurnLampPlayer_Left = 6870;
 
 // Line1: a white separator from (9150, 7830) to (11805, 7830).
 inline constexpr int Line1_X1 = 9150, Line1_X2 = 11805, Line1_Y = 7830;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 
 #include <cmath>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "ui/battle/battle_layout.h"
 #include "ui/battle/image_box.h"
 #include "ui/battle/map_grid.h"
+#include "ui/battle/turn_lamp.h"
 #include "ui/shell/game_window.h"
 #include "ui/shell/picture_library.h"
 #include "ui/shell/pictures.h"
@@ -60,6 +62,25 @@ void PlaceAtTopLeft(QImage& back, const QImage& tile) {
   for (int y = 0; y < h; ++y) std::memcpy(back.scanLine(y), source.constScanLine(y), bytes);
 }
 
+// A caption whose box is lower than its letters (the status panel's
+// headings): the control reaches beyond the box above and below, so no
+// glyph is cut, and the letters are centred on the box by their ink at
+// whatever size they are drawn.
+class InkCentredLabel final : public QLabel {
+ public:
+  explicit InkCentredLabel(QWidget* parent) : QLabel(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRectF ink = QFontMetricsF(font()).tightBoundingRect(text());
+    const qreal baseline = std::round(height() / 2.0 - (ink.top() + ink.bottom()) / 2.0);
+    painter.drawText(QPointF(0, baseline), text());
+  }
+};
+
 }  // namespace
 
 Kor_Main::BoxOpen::BoxOpen(Kor_Main& window) : window_(window) {
@@ -98,23 +119,31 @@ Kor_Main::~Kor_Main() = default;
 
 // ---------------------------------------------------------------- controls
 
-QLabel* Kor_Main::AddLabel(const char* name, const QRect& pixels, int points, bool yellow) {
-  auto* label = new QLabel(surface_);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
+QLabel* Kor_Main::AddLabel(const char* name, const QRect& pixels, int points, bool yellow, bool fixedCaption) {
   QFont font;
   font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
   font.setBold(true);
   font.setPixelSize(layout::PointsToPixels(points, scale_));
+  const int letters = QFontMetrics(font).height();
+  const bool lowBox = fixedCaption && pixels.height() < letters;
+  QLabel* label = lowBox ? new InkCentredLabel(surface_) : new QLabel(surface_);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setFont(font);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, yellow ? Yellow : White);
   label->setPalette(palette);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  // A caption box lower than its font would cut the letters off at the
-  // bottom; it grows downwards to the font's height instead.
   QRect rect = pixels;
-  rect.setHeight(std::max(rect.height(), QFontMetrics(font).height()));
+  if (lowBox) {
+    // Centred on its box, with room for the whole letters above and below.
+    const int reach = (letters - rect.height()) / 2 + 2;
+    rect.adjust(0, -reach, 0, reach);
+  } else {
+    // A caption box lower than its font would cut the letters off at the
+    // bottom; it grows downwards to the font's height instead.
+    rect.setHeight(std::max(rect.height(), letters));
+  }
   label->setGeometry(rect);
   return label;
 }
@@ -148,14 +177,21 @@ void Kor_Main::BuildControls() {
                          layout::TwipsToPixelsY(layout::ClientHeight, scale_));
   setCentralWidget(surface_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  menu->ensurePolished();
-  menuBarHeight_ = menu->sizeHint().height();
+
 
   // Children are stacked in the order they are made, each above the ones
-  // before: the banner comes first, so that on its way down it slides
-  // behind the decorative strip and the player's map.
+  // before: the turn lamps and then the banner come first, so that the
+  // banner's text passes over the lamps and on its way down slides behind
+  // the decorative strip and the player's map.
+  auto lamp = [&](const char* name, theme::Side side, int left) {
+    auto* l = new TurnLamp(surface_, QString::fromLatin1(name), side);
+    l->setGeometry(layout::ToPixels({left, layout::TurnLampTop, layout::TurnLampSize, layout::TurnLampSize}, scale_));
+    return l;
+  };
+  lamps_ = {lamp("TurnLampPlayer", theme::Side::Player, layout::TurnLampPlayer_Left),
+            lamp("TurnLampCp", theme::Side::Computer, layout::TurnLampCp_Left)};
   auto banner = [&](LabelName name, const char* objectName, const layout::TwipsRect& rect) {
-    QLabel* label = AddLabel(objectName, layout::ToPixels(rect, scale_), layout::BannerPoints, true);
+    QLabel* label = AddLabel(objectName, layout::ToPixels(rect, scale_), layout::BannerPoints, true, false);
     label->setAlignment(Qt::AlignCenter);
     labels_[static_cast<std::size_t>(name)] = label;
     return label;
@@ -200,10 +236,14 @@ void Kor_Main::BuildControls() {
 
   CharaImg_ = new ImageBox(surface_, QStringLiteral("CharaImg"));
   CharaImg_->setGeometry(layout::ToPixels(layout::CharaImg, scale_));
+  resultPlace_ = new QWidget(surface_);
+  resultPlace_->setObjectName("ResultPlace");
+  resultPlace_->setGeometry(layout::ToPixels(layout::ResultPlace, scale_));
+  resultPlace_->hide();  // a place, never shown
 
   auto label = [&](const char* name, const layout::TwipsRect& rect, int points, bool yellow,
                    const char* caption) {
-    QLabel* l = AddLabel(name, layout::ToPixels(rect, scale_), points, yellow);
+    QLabel* l = AddLabel(name, layout::ToPixels(rect, scale_), points, yellow, *caption != '\0');
     if (*caption) {
       l->setProperty(kPanelText, QString::fromUtf8(caption));
       l->setText(QCoreApplication::translate("Battle", caption));
@@ -405,7 +445,7 @@ void Kor_Main::RedrawAllCells() {
 }
 
 void Kor_Main::ZoomChanged() {
-  theme::ZoomMenuBar(*menuBar(), ZoomOf(*this), menuBarHeight_);
+  theme::ZoomMenuBar(*menuBar(), ZoomOf(*this));
   const qreal scale = ScreenScaleOf(*this);
   if (std::abs(scale - pictureScale_) < 1e-9 && scale <= 2.0) return;
   pictureScale_ = scale;
@@ -516,6 +556,8 @@ void Kor_Main::CpTurn_Timer() {
 
 void Kor_Main::RefreshCues() {
   for (MapGrid* grid : grids_) grid->RefreshCue();
+  const std::optional<theme::Side> firing = FiringSide(app_.gv);
+  for (TurnLamp* lamp : lamps_) lamp->SetLit(firing == lamp->Side());
 }
 
 MapGrid* Kor_Main::InputGrid() {
@@ -559,8 +601,11 @@ void Kor_Main::TimerSnd_Timer() { events_.TimerSnd_Timer(); }
 void Kor_Main::SetEvent(const std::string& name) { events_.SetEvent(name); }
 
 void Kor_Main::ShowResultBox(const std::string& text) {
+  RefreshCues();  // the match is decided: no lamp, no cue
   BoxOpen box(*this);
-  app_.dialogs.ShowResult(this, ShownText(text));
+  // Over the portrait column: both maps, the computer's units just revealed
+  // on the upper one, stay in sight until the result is answered.
+  app_.dialogs.ShowResult(resultPlace_, ShownText(text));
 }
 
 void Kor_Main::Surrender_Click() {

@@ -27,6 +27,7 @@
 #include "ui/shell/app_services.h"
 #include "ui/shell/page_zoom.h"
 #include "ui/shell/screen_manager.h"
+#include "ui/shell/theme.h"
 
 class QLabel;
 
@@ -34,6 +35,7 @@ namespace vantrel {
 
 class ImageBox;
 class MapGrid;
+class TurnLamp;
 
 class Kor_Main final : public QMainWindow, public ActivatableWindow, public BattleScreen, public ZoomAware {
  public:
@@ -60,6 +62,8 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
 
   // The map that takes clicks in the match's present phase, if any.
   MapGrid* InputGrid();
+  // The turn lamps: the player's and the computer's.
+  TurnLamp& Lamp(theme::Side side) { return *lamps_[side == theme::Side::Player ? 0 : 1]; }
 
   // The three menu commands.
   void EndGame_Click();
@@ -121,7 +125,8 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   // Every cell of both maps drawn again from the pictures now held.
   void RedrawAllCells();
   void SetUpGrid(MapGrid& grid);
-  QLabel* AddLabel(const char* name, const QRect& pixels, int points, bool yellow);
+  // A caption; `fixedCaption` for one whose text never changes (a heading).
+  QLabel* AddLabel(const char* name, const QRect& pixels, int points, bool yellow, bool fixedCaption);
   ImageBox* AddImage(const char* name, int leftTwips, int topTwips, int sizeTwips);
   QLabel& Label(LabelName label) const { return *labels_[static_cast<std::size_t>(label)]; }
   const MapGrid& Grid(GridName grid) const { return *grids_[static_cast<std::size_t>(grid)]; }
@@ -135,7 +140,8 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   void CharaPicTimer_Timer();
   void TimerSnd_Timer();
   void MoveBanner();
-  // After anything that may have changed the phase or a board.
+  // After anything that may have changed the phase or a board: the cues
+  // and the turn lamps.
   void RefreshCues();
 
   AppServices& app_;
@@ -145,7 +151,6 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   TwipsPerPixel scale_{};
   // The screen pixels per design pixel the window's pictures are read for.
   qreal pictureScale_ = 1.0;
-  int menuBarHeight_ = 0;  // at the designed size
 
   MessageBanner banner_;
   PortraitReaction portrait_;
@@ -162,6 +167,8 @@ class Kor_Main final : public QMainWindow, public ActivatableWindow, public Batt
   std::array<std::vector<ImageBox*>, 6> icons_{};
   ImageBox* Picture1_ = nullptr;
   ImageBox* CharaImg_ = nullptr;
+  QWidget* resultPlace_ = nullptr;  // where the result panel is centred
+  std::array<TurnLamp*, 2> lamps_{};  // the player's, the computer's
 
   // Working surfaces, never shown.
   PictureStrip PicClipUnit_;

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/vocabulary.h"
 #include "ui/shell/theme.h"
@@ -43,39 +44,55 @@ QImage Ghost(const QImage& sprite, Colour key, QSize size) {
   return image;
 }
 
-// A ring with four ticks and a dot; `refused` greys it and strikes it through.
-QImage Reticle(QSize size, bool refused, qreal ratio) {
+// A ring with four ticks and a dot, the target on a cell that can be fired at.
+QImage Target(QSize size, qreal ratio) {
   QImage image = Blank(size, ratio);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(size.width() / 2.0, size.height() / 2.0);
   const qreal radius = std::min(size.width(), size.height()) * 0.34;
-  const QColor ink = refused ? QColor(205, 205, 210) : QColor(255, 84, 56);
+  const QColor ink(255, 84, 56);
   QPainterPath path;
   path.addEllipse(centre, radius, radius);
-  if (refused) {
-    const qreal d = radius * 0.72;
-    path.moveTo(centre + QPointF(-d, -d));
-    path.lineTo(centre + QPointF(d, d));
-  } else {
-    const qreal in = radius * 0.45, out = radius * 1.35;
-    for (const QPointF dir : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
-      path.moveTo(centre + dir * in);
-      path.lineTo(centre + dir * out);
-    }
+  const qreal in = radius * 0.45, out = radius * 1.35;
+  for (const QPointF dir : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+    path.moveTo(centre + dir * in);
+    path.lineTo(centre + dir * out);
   }
   // A dark rim under the stroke keeps it readable on every tile.
   painter.strokePath(path, QPen(QColor(10, 14, 24, 200), 3.6, Qt::SolidLine, Qt::RoundCap));
   painter.strokePath(path, QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap));
-  if (!refused) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    painter.drawEllipse(centre, 1.4, 1.4);
-  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(ink);
+  painter.drawEllipse(centre, 1.4, 1.4);
   return image;
 }
 
 }  // namespace
+
+// A crossed-out ring around the cell's edge. The mark the cell already
+// holds stays readable: the ring runs outside it, the stroke through it is
+// left out in the middle, and nothing is drawn within RefusedClearRadius.
+QImage RefusedRing(QSize size, qreal ratio) {
+  QImage image = Blank(size, ratio);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+  const qreal half = std::min(size.width(), size.height()) / 2.0;
+  const qreal radius = half - 1.6;
+  const qreal clear = half * RefusedClearRadius;
+  QPainterPath path;
+  path.addEllipse(centre, radius, radius);
+  // The stroke from top left to bottom right, only where it meets the ring.
+  const QPointF diagonal(-std::sqrt(0.5), -std::sqrt(0.5));
+  for (const qreal side : {1.0, -1.0}) {
+    path.moveTo(centre + diagonal * side * radius);
+    path.lineTo(centre + diagonal * side * (clear + 1.6));
+  }
+  painter.strokePath(path, QPen(QColor(10, 14, 24, 170), 2.8, Qt::SolidLine, Qt::FlatCap));
+  painter.strokePath(path, QPen(QColor(236, 236, 240, 230), 1.2, Qt::SolidLine, Qt::FlatCap));
+  return image;
+}
 
 CueKind CueFor(const Gamevariable& gv, GridName grid, Cell at) {
   const std::string& phase = gv.GamePhase;
@@ -92,8 +109,8 @@ void MapCues::Prepare(const QImage& commandSprite, const QImage& combatSprite, C
   placeCommand_ = Ghost(commandSprite, key, cell);
   placeCombat_ = Ghost(combatSprite, key, cell);
   // Drawn for the screen's density, like the markers the ghosts come from.
-  target_ = Reticle(cell, false, commandSprite.devicePixelRatio());
-  refused_ = Reticle(cell, true, commandSprite.devicePixelRatio());
+  target_ = Target(cell, commandSprite.devicePixelRatio());
+  refused_ = RefusedRing(cell, commandSprite.devicePixelRatio());
 }
 
 const QImage& MapCues::Look(CueKind kind) const {

@@ -22,6 +22,12 @@ enum class CueKind { None, PlaceCommand, PlaceCombat, Target, Refused };
 // deployment and after the match is decided.
 CueKind CueFor(const Gamevariable& gv, GridName grid, Cell cell);
 
+// The crossed-out ring at the size of a cell (in logical pixels, drawn for
+// `ratio`): nothing of it lies within RefusedClearRadius of the centre (a
+// fraction of half the cell), where the cell's own mark is.
+inline constexpr double RefusedClearRadius = 0.62;
+QImage RefusedRing(QSize size, qreal ratio);
+
 // The cue pictures, made once per battle screen at the size of a cell.
 class MapCues {
  public:

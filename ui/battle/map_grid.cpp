@@ -194,7 +194,7 @@ void MapGrid::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   const qreal zoom = ZoomOf(*this);
   painter.drawPixmap(dirty, drawn_, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
-  if (cue_ && cueFor) {
+  if (CueShown() && cueFor) {
     const QRect area = CellRect(*cue_);
     const QImage look = cueFor(*cue_);
     if (!look.isNull() && area.intersects(dirty)) {
@@ -211,6 +211,7 @@ void MapGrid::SetCue(std::optional<Cell> cell) {
   if (cell == cue_) return;
   if (cue_) update(CellRect(*cue_));
   cue_ = cell;
+  clicked_.reset();
   if (cue_) update(CellRect(*cue_));
 }
 
@@ -230,6 +231,8 @@ void MapGrid::MoveCue(int cols, int rows) {
 void MapGrid::ClickCue() {
   if (!cue_) SetCue(CentreCell());
   SetCurrent(*cue_);
+  clicked_ = cue_;
+  update(CellRect(*cue_));
   // As with the mouse, the click may close the window.
   if (onClick) onClick();
 }
@@ -256,6 +259,10 @@ void MapGrid::mouseReleaseEvent(QMouseEvent* event) {
   pressed_.reset();
   if (!pressed || CellAt(event->position().toPoint()) != pressed) return;
   SetCurrent(*pressed);
+  // The pointer is on that cell: the cue is there, quiet until it leaves.
+  SetCue(pressed);
+  clicked_ = pressed;
+  update(CellRect(*pressed));
   // The click may end the match and close the window; nothing of the grid is
   // touched after it.
   if (onClick) onClick();

@@ -72,9 +72,12 @@ class MapGrid final : public SingleClicksOnly<QWidget>, public ZoomAware {
 
   // The cue: one cell, the one under the mouse or the keyboard's cursor,
   // shows a picture drawn over it, never into it. `cueFor` gives that
-  // picture for a cell (a null image shows nothing).
+  // picture for a cell (a null image shows nothing). The cell just clicked
+  // shows no cue until the cue has left it, so what the click did is seen.
   std::function<QImage(Cell)> cueFor;
   std::optional<Cell> CueCell() const { return cue_; }
+  // Whether the cue's cell shows its cue now.
+  bool CueShown() const { return cue_ && cue_ != clicked_; }
   // Moves the cue like a cursor, stopping at the edges; without a cue it
   // appears on the centre cell.
   void MoveCue(int cols, int rows);
@@ -115,6 +118,7 @@ class MapGrid final : public SingleClicksOnly<QWidget>, public ZoomAware {
   Cell current_;
   std::optional<Cell> pressed_;
   std::optional<Cell> cue_;
+  std::optional<Cell> clicked_;  // the cell just clicked, while the cue stays on it
   QPixmap drawn_;   // the cells at the screen's pixels
   QRegion stale_;   // where drawn_ is out of date
 };

@@ -9,13 +9,14 @@
 #include <filesystem>
 
 #include "ui/front/ini_file.h"
+#include "ui/front/settings_access.h"
 #include "ui/shell/picture_library.h"
 
 namespace vantrel {
 namespace {
 
-constexpr std::string_view Section = "Language";
-constexpr std::string_view Key = "Choice";
+constexpr std::string_view Section = setting::Language;
+constexpr std::string_view Key = setting::LanguageChoice;
 
 std::filesystem::path SettingsFile(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
@@ -29,9 +30,11 @@ QString Normalised(QString language) {
 
 }  // namespace
 
-GameLanguage::GameLanguage(QString translations, QString settingsPath, PictureLibrary& pictures, QStringList desktop)
+GameLanguage::GameLanguage(QString translations, QString settingsPath, bool kept, PictureLibrary& pictures,
+                           QStringList desktop)
     : folder_(std::move(translations)),
       settingsPath_(std::move(settingsPath)),
+      kept_(kept),
       pictures_(pictures),
       desktop_(std::move(desktop)),
       current_(QString::fromLatin1(Own)) {}
@@ -79,9 +82,9 @@ void GameLanguage::Start() {
 
 void GameLanguage::Choose(const QString& choice) {
   choice_ = Available().contains(choice) ? choice : QString();
-  // A file that cannot be written keeps the choice for this run only.
-  if (!settingsPath_.isEmpty())
-    WriteIniString(choice_.toStdString(), Key, Section, SettingsFile(settingsPath_));
+  // A file that cannot be written keeps the choice for this run only (a
+  // failed write is reported, as every settings write is).
+  if (!settingsPath_.isEmpty()) StoreSettingIn(settingsPath_, kept_, choice_.toStdString(), Key, Section);
   Speak(choice_.isEmpty() ? FromDesktop(desktop_, Available()) : choice_);
 }
 

@@ -32,9 +32,11 @@ class GameLanguage {
   static constexpr char Fallback[] = "en";
 
   // `translations`: the folder of the .qm files; `settingsPath`: Tarvo.ini
-  // (empty: nothing kept); `pictures`: told the language its pictures are
-  // read in; `desktop`: the desktop's languages, most preferred first.
-  GameLanguage(QString translations, QString settingsPath, PictureLibrary& pictures,
+  // (empty: nothing read or kept); `kept`: false where the settings cannot
+  // be written (the choice then holds for the run); `pictures`: told the
+  // language its pictures are read in; `desktop`: the desktop's languages,
+  // most preferred first.
+  GameLanguage(QString translations, QString settingsPath, bool kept, PictureLibrary& pictures,
                QStringList desktop = DesktopLanguages());
   ~GameLanguage();
   GameLanguage(const GameLanguage&) = delete;
@@ -73,6 +75,7 @@ class GameLanguage {
 
   QString folder_;
   QString settingsPath_;
+  bool kept_;
   PictureLibrary& pictures_;
   QStringList desktop_;
   QString choice_;

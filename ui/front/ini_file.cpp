@@ -5,6 +5,7 @@
 #include <random>
 #include <system_error>
 
+#include "files/regular_file.h"
 #include "ui/front/ini_file.platform.h"
 
 namespace vantrel {
@@ -142,17 +143,13 @@ bool IsStorable(std::string_view s) {
 
 bool IsStorableName(std::string_view name) { return !name.empty() && IsStorable(name); }
 
+// Without blocking, only a regular file, and only up to kMaxSettingsFileBytes.
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::FILE* f = OpenIniFile(path, "rb");
-  if (f == nullptr) return std::nullopt;
-  std::string content;
-  char buffer[16384];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.append(buffer, got);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return std::nullopt;
-  return content;
+  return ReadRegularFile(path, kMaxSettingsFileBytes);
+}
+
+fs::path FolderOf(const fs::path& file) {
+  return file.parent_path().empty() ? fs::path(".") : file.parent_path();
 }
 
 bool IsMarkedReadOnly(const fs::path& path) {
@@ -293,8 +290,6 @@ std::optional<std::string> ApplyIniWrite(std::string_view content, std::string_v
 
 std::string ReadIniString(std::string_view key, std::string_view section,
                           const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::string(kIniMissing);
   const std::optional<std::string> content = ReadWholeFile(path);
   if (!content) return std::string(kIniMissing);
   return LookupIniValue(*content, key, section);
@@ -310,16 +305,21 @@ bool WriteIniString(std::string_view value, std::string_view key, std::string_vi
     if (ec) return false;
   }
 
+  // Another copy of the game may be writing another key: the read, the change
+  // and the replacement happen under one lock on the folder, so neither undoes
+  // the other's key.
+  const std::optional<FolderLock> lock = FolderLock::Take(FolderOf(target), kSettingsLockPatience);
+  if (!lock) return false;
+
   const fs::file_status status = fs::status(target, ec);
   const bool exists = fs::exists(status);
   std::string content;
   if (exists) {
     if (!fs::is_regular_file(status) || IsMarkedReadOnly(target)) return false;
     // Opening for update proves we may change the file, without changing it.
-    std::FILE* probe = OpenIniFile(target, "r+b");
-    if (probe == nullptr) return false;
-    std::fclose(probe);
-    std::optional<std::string> old = ReadWholeFile(target);
+    std::optional<RegularFile> file = OpenRegularFile(target, nullptr, true);
+    if (!file) return false;
+    std::optional<std::string> old = ReadToEnd(file->handle, kMaxSettingsFileBytes);
     if (!old) return false;
     content = std::move(*old);
   }
@@ -344,6 +344,8 @@ bool WriteIniString(std::string_view value, std::string_view key, std::string_vi
 
 bool SeedIniFile(const fs::path& from, const fs::path& to) {
   std::error_code ec;
+  const std::optional<FolderLock> lock = FolderLock::Take(FolderOf(to), kSettingsLockPatience);
+  if (!lock) return false;
   if (fs::exists(fs::symlink_status(to, ec)) || !fs::is_regular_file(from, ec)) return false;
   const std::optional<std::string> content = ReadWholeFile(from);
   if (!content) return false;

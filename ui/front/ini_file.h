@@ -21,6 +21,13 @@
 //    (another user's file, and we may not give files away), or the names or
 //    the value cannot be stored (not printable ASCII, or a name that would
 //    read back as something else).
+//  - A write holds an advisory lock on the file's folder from its read to the
+//    replacement, so that two copies of the game writing at once never undo
+//    each other's keys. A lock not had within kSettingsLockPatience gives up:
+//    the write reports false and changes nothing.
+//  - The file is opened without blocking, only as a regular file, and read
+//    only up to kMaxSettingsFileBytes; a larger file reads as missing and is
+//    not written.
 //  - Through a symbolic link the file it points at is written, in its folder.
 //  - Temporary files left behind by writes that were cut off are removed by
 //    the next write.
@@ -28,6 +35,8 @@
 // Plain C++ without Qt, so it can be fuzzed on its own.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,6 +46,10 @@ namespace vantrel {
 
 inline constexpr std::string_view kSettingsFileName = "Tarvo.ini";
 inline constexpr std::string_view kIniMissing = "ERROR";
+// A settings file is a few lines; a file of more than this is not the game's.
+inline constexpr std::size_t kMaxSettingsFileBytes = 4 * 1024 * 1024;
+// How long a write waits for another copy of the game to finish its own.
+inline constexpr std::chrono::milliseconds kSettingsLockPatience{1000};
 
 // The value of `key` in `section` of the file at `path`, or "ERROR".
 std::string ReadIniString(std::string_view key, std::string_view section,

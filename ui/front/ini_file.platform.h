@@ -4,8 +4,10 @@
 // disk before the old file is replaced.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 namespace vantrel {
 
@@ -21,6 +23,28 @@ bool SyncFileToDisk(std::FILE* file);
 // they differ and the system does not let this program change them (it is not
 // the owner's own process, nor allowed to give files away).
 bool TakeOwnerOf(std::FILE* file, const std::filesystem::path& like);
+
+// An advisory lock on a folder, held by this object: every copy of the game
+// that writes the settings file takes it first, so writes follow each other.
+// Only writers that take it wait for it; nothing else is kept from the folder.
+class FolderLock {
+ public:
+  // Waits up to `patience` for the lock, in turn with other waiters; nothing
+  // when it is not had by then, or the folder cannot be opened. On a file
+  // system without locks (some network file systems) the lock is given
+  // without being held.
+  static std::optional<FolderLock> Take(const std::filesystem::path& folder,
+                                        std::chrono::milliseconds patience);
+  ~FolderLock();
+  FolderLock(FolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FolderLock& operator=(FolderLock&&) = delete;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  explicit FolderLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
 
 // Makes a rename inside `folder` durable (best effort; nothing to do on
 // systems that need no such step).

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "engine/progression.h"
@@ -10,8 +11,10 @@
 #include "ui/front/language_switch.h"
 #include "ui/front/picture_controls.h"
 #include "ui/front/settings_access.h"
+#include "ui/shell/keyboard_use.h"
 #include "ui/shell/picture_library.h"
 #include "ui/shell/pictures.h"
+#include "ui/shell/theme.h"
 
 namespace vantrel {
 namespace {
@@ -93,6 +96,27 @@ Kor_Sub::Kor_Sub(AppServices& services) : services_(services) {
   store(checkBGM_, setting::BGM, setting::Sound);
   store(checkSE_, setting::SE, setting::Sound);
   store(lowSpecMode_, setting::LOW, setting::SPEC);
+  for (QCheckBox* box : {checkSE_, checkBGM_, lowSpecMode_}) box->installEventFilter(this);
+}
+
+bool Kor_Sub::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QCheckBox*>(watched);
+  if (!box) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+      // The ring lies around the box, on the page.
+      const int reach = Zoomed(theme::FocusRingReach, ZoomOf(*this)) + 1;
+      update(box->geometry().adjusted(-reach, -reach, reach, reach));
+      break;
+    }
+    case QEvent::KeyPress:
+      if (MoveFocusByArrow(*box, static_cast<QKeyEvent*>(event)->key())) return true;
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Kor_Sub::FitPicturesToScreen() {
@@ -162,6 +186,9 @@ void Kor_Sub::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   background_.Draw(painter, rect());
+  // A check box is too small to show the keyboard's focus inside itself.
+  for (QCheckBox* box : {checkSE_, checkBGM_, lowSpecMode_})
+    if (box->hasFocus() && KeyboardInUse(*box)) theme::PaintFocusRing(painter, box->geometry(), ZoomOf(*this));
 }
 
 }  // namespace vantrel

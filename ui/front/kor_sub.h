@@ -42,6 +42,9 @@ class Kor_Sub final : public QWidget, public ActivatableWindow, public Switches,
 
  protected:
   bool event(QEvent* event) override;
+  // The check boxes' keys and focus: the arrow keys move as on the buttons,
+  // and the page draws the focus ring around the box.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

@@ -4,6 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ui/shell/keyboard_use.h"
 #include "ui/shell/picture_library.h"
 #include "ui/shell/theme.h"
 
@@ -48,9 +53,11 @@ void PictureButton::MakeFaces() {
   pressed_ = QPixmap::fromImage(pressed);
 }
 
+bool PictureButton::ShowsFocus() const { return hasFocus() && KeyboardInUse(*this); }
+
 PictureButton::Look PictureButton::CurrentLook() const {
   if (isDown()) return Look::Pressed;
-  if (underMouse() || (keyboardFocus_ && hasFocus())) return Look::Hover;
+  if (underMouse() || ShowsFocus()) return Look::Hover;
   return Look::Normal;
 }
 
@@ -67,27 +74,22 @@ void PictureButton::paintEvent(QPaintEvent*) {
   const Look look = CurrentLook();
   const QPixmap& shown = look == Look::Pressed ? pressed_ : look == Look::Hover ? hover_ : normal_;
   painter.drawPixmap(rect(), shown);
-  if (keyboardFocus_ && hasFocus()) {
-    painter.setPen(QPen(theme::BrassLight, 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-  }
+  if (ShowsFocus()) theme::PaintFocusFrame(painter, rect(), ZoomOf(*this));
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event) {
-  keyboardFocus_ = true;
   update();
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     if (!event->isAutoRepeat()) click();  // the click may close the window
     return;
   }
+  if (MoveFocusByArrow(*this, event->key())) return;
   QAbstractButton::keyPressEvent(event);
 }
 
 void PictureButton::focusInEvent(QFocusEvent* event) {
-  // A frame for the keyboard's focus only: a mouse click leaves none.
-  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-    keyboardFocus_ = true;
   QAbstractButton::focusInEvent(event);
+  update();
 }
 
 void PictureButton::focusOutEvent(QFocusEvent* event) {
@@ -103,6 +105,61 @@ void FocusFirstControl(QWidget* window) {
       w->setFocus(Qt::OtherFocusReason);
       return;
     }
+}
+
+bool MoveFocusByArrow(QWidget& from, int key) {
+  if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) return false;
+  QWidget* page = from.parentWidget();
+  if (!page) return true;
+  // The page's controls that take the keyboard, in rows as they are seen.
+  std::vector<QWidget*> controls;
+  for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled()) controls.push_back(w);
+  std::sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
+    return a->geometry().center().y() < b->geometry().center().y();
+  });
+  std::vector<std::vector<QWidget*>> rows;
+  for (QWidget* w : controls) {
+    // A control whose middle lies within the row's first control's height
+    // belongs to that row.
+    if (!rows.empty()) {
+      const QRect first = rows.back().front()->geometry();
+      const int middle = w->geometry().center().y();
+      if (middle >= first.top() && middle <= first.bottom()) {
+        rows.back().push_back(w);
+        continue;
+      }
+    }
+    rows.push_back({w});
+  }
+  for (auto& row : rows)
+    std::sort(row.begin(), row.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+  std::size_t rowAt = 0, colAt = 0;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      if (rows[r][c] == &from) {
+        rowAt = r;
+        colAt = c;
+      }
+  QWidget* to = nullptr;
+  if (key == Qt::Key_Right) {
+    if (colAt + 1 < rows[rowAt].size()) to = rows[rowAt][colAt + 1];
+    else if (rowAt + 1 < rows.size()) to = rows[rowAt + 1].front();
+  } else if (key == Qt::Key_Left) {
+    if (colAt > 0) to = rows[rowAt][colAt - 1];
+    else if (rowAt > 0) to = rows[rowAt - 1].back();
+  } else {
+    const bool down = key == Qt::Key_Down;
+    if (down ? rowAt + 1 < rows.size() : rowAt > 0) {
+      const auto& row = rows[down ? rowAt + 1 : rowAt - 1];
+      const int x = from.geometry().center().x();
+      to = *std::min_element(row.begin(), row.end(), [x](const QWidget* a, const QWidget* b) {
+        return std::abs(a->geometry().center().x() - x) < std::abs(b->geometry().center().x() - x);
+      });
+    }
+  }
+  if (to) to->setFocus(key == Qt::Key_Left || key == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  return true;
 }
 
 ClickablePicture::ClickablePicture(QWidget* parent) : SingleClicksOnly<QLabel>(parent) {

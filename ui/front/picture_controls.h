@@ -39,9 +39,10 @@ class FollowsZoom : public ZoomAware {
 
 // A button drawn entirely by its picture, stretched over its rectangle,
 // without caption or frame. Its hover and pressed faces are made from the
-// picture by the game's theme; while the keyboard works it, the focused
-// button shows its hover face in a thin brass frame. Enter, Return and Space
-// press it; Tab and the arrow keys move to the next button.
+// picture by the game's theme; while the keyboard works the game
+// (KeyboardInUse), the focused button shows its hover face in a brass frame.
+// Enter, Return and Space press it; Tab and the arrow keys move to another
+// control (MoveFocusByArrow).
 class PictureButton final : public SingleClicksOnly<QAbstractButton>, public FollowsZoom {
  public:
   enum class Look { Normal, Hover, Pressed };
@@ -50,6 +51,8 @@ class PictureButton final : public SingleClicksOnly<QAbstractButton>, public Fol
   QSize sizeHint() const override { return face_.deviceIndependentSize().toSize(); }
   // The face it shows now.
   Look CurrentLook() const;
+  // Whether it shows the keyboard's focus now.
+  bool ShowsFocus() const;
   // A new picture, e.g. the same face for a screen of another pixel density.
   void SetFace(const QPixmap& face);
   const QPixmap& Face() const { return face_; }
@@ -68,8 +71,14 @@ class PictureButton final : public SingleClicksOnly<QAbstractButton>, public Fol
   QPixmap face_;
   // The picture at its shown size, and its two other looks.
   QPixmap normal_, hover_, pressed_;
-  bool keyboardFocus_ = false;
 };
+
+// Moves the keyboard's focus from `from` to another control of its page in
+// the direction of an arrow key, as the controls are seen: Left and Right
+// go back and on in reading order (rows from top to bottom, each from left
+// to right), Up and Down to the nearest control of the row above or below.
+// At an edge the focus stays. False for any key but an arrow.
+bool MoveFocusByArrow(QWidget& from, int key);
 
 // Gives the keyboard's focus to the first control of `window` in the order
 // Tab walks, unless one of its controls has it already, so the keyboard can

@@ -11,10 +11,16 @@ namespace vantrel {
 // Whether `key` in `section` holds exactly "1".
 bool SettingIsSet(const AppServices& services, std::string_view key, std::string_view section);
 
-// Stores `value`; a failed write is not the player's concern and is ignored,
-// the window keeps the state the player gave it.
+// Stores `value`. A failed write leaves the window in the state the player
+// gave it, and is reported in one line on standard error (the change is lost
+// at the end of the run); where the settings are not kept at all, which the
+// program has said once, nothing is written and nothing more is said.
 void StoreSetting(const AppServices& services, std::string_view value, std::string_view key,
                   std::string_view section);
+
+// The same for a settings file named outright, kept or not.
+void StoreSettingIn(const QString& settingsPath, bool kept, std::string_view value, std::string_view key,
+                    std::string_view section);
 
 }  // namespace vantrel
 
@@ -35,6 +41,10 @@ inline constexpr std::string_view Window = "Window";
 inline constexpr std::string_view Width = "Width";
 inline constexpr std::string_view Height = "Height";
 inline constexpr std::string_view FullScreen = "FullScreen";
+// The language the player chose on the title ("ja", "en"; empty or missing:
+// the desktop's).
+inline constexpr std::string_view Language = "Language";
+inline constexpr std::string_view LanguageChoice = "Choice";
 
 inline constexpr std::string_view On = "1";
 inline constexpr std::string_view Off = "0";

@@ -34,10 +34,9 @@ std::optional<WindowState> WindowStateSettings::Read() {
 }
 
 void WindowStateSettings::Write(const WindowState& state) {
-  const std::filesystem::path file(path_.toStdU16String());
-  WriteIniString(std::to_string(state.size.width()), setting::Width, setting::Window, file);
-  WriteIniString(std::to_string(state.size.height()), setting::Height, setting::Window, file);
-  WriteIniString(state.fullScreen ? setting::On : setting::Off, setting::FullScreen, setting::Window, file);
+  StoreSettingIn(path_, kept_, std::to_string(state.size.width()), setting::Width, setting::Window);
+  StoreSettingIn(path_, kept_, std::to_string(state.size.height()), setting::Height, setting::Window);
+  StoreSettingIn(path_, kept_, state.fullScreen ? setting::On : setting::Off, setting::FullScreen, setting::Window);
 }
 
 }  // namespace vantrel

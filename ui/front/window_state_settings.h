@@ -11,7 +11,10 @@ namespace vantrel {
 
 class WindowStateSettings final : public WindowStateStore {
  public:
-  explicit WindowStateSettings(QString settingsPath) : path_(std::move(settingsPath)) {}
+  // `kept` false: the settings are not kept anywhere (the program has said
+  // so); the state is only read.
+  explicit WindowStateSettings(QString settingsPath, bool kept = true)
+      : path_(std::move(settingsPath)), kept_(kept) {}
   // Nothing, or a size out of all reason, reads as no state kept.
   std::optional<WindowState> Read() override;
   // A failed write leaves the window as the player made it, for this run.
@@ -19,6 +22,7 @@ class WindowStateSettings final : public WindowStateStore {
 
  private:
   QString path_;
+  bool kept_;
 };
 
 }  // namespace vantrel

@@ -121,8 +121,10 @@ void Kor_OmakeCG::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Kor_OmakeCG::keyPressEvent(QKeyEvent* event) {
+  // Enter, Return, Space and Escape each do what a click does.
   const int key = event->key();
-  if (event->isAutoRepeat() || (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)) {
+  if (event->isAutoRepeat() ||
+      (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space && key != Qt::Key_Escape)) {
     QWidget::keyPressEvent(event);
     return;
   }

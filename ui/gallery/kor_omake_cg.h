@@ -5,6 +5,7 @@
 //    the second picture, the next click leads on.
 //  - Page D in the reward sequence records the character as cleared and
 //    lets page C's music play on; from the gallery it plays its own music.
+//  - Enter, Return, Space and Escape do what a click does.
 #pragma once
 
 #include <QTimer>

@@ -1,6 +1,9 @@
 #include "ui/gallery/kor_omake_mode.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -32,7 +35,13 @@ Kor_OmakeMode::Kor_OmakeMode(AppServices& services) : services_(services) {
   setWindowTitle(QString::fromUtf8(text::WindowCaption.data(), text::WindowCaption.size()));
   setFixedSize(800, 600);
 
-  for (const GalleryButtonInfo& info : kGalleryButtons) {
+  // Made in the order they are seen, rows from top to bottom, so Tab walks
+  // them as the arrow keys do.
+  std::vector<GalleryButtonInfo> seen(kGalleryButtons.begin(), kGalleryButtons.end());
+  std::stable_sort(seen.begin(), seen.end(), [](const GalleryButtonInfo& a, const GalleryButtonInfo& b) {
+    return a.place.top != b.place.top ? a.place.top < b.place.top : a.place.left < b.place.left;
+  });
+  for (const GalleryButtonInfo& info : seen) {
     auto* button = new PictureButton(thumbnails[static_cast<std::size_t>(info.index)], this);
     button->setObjectName(QString("Command_Omake(%1)").arg(info.index));
     button->setGeometry(ToRect(info.place));
@@ -42,6 +51,7 @@ Kor_OmakeMode::Kor_OmakeMode(AppServices& services) : services_(services) {
             [this, index] { OpenGalleryPage(services_.screens, index); });
   }
   auto* exitButton = new PictureButton(exitFace, this);
+  exitButton_ = exitButton;
   exitButton->setObjectName("Command_Exit");
   exitButton->setGeometry(ToRect(kGalleryExitPlace));
   exitButton->FollowZoom(pictures, pic::OmakeExit);
@@ -52,6 +62,15 @@ void Kor_OmakeMode::Form_Activate() {
   services_.sound.CloseAllSnd();
   services_.gv.GalleryMode = true;
   FocusFirstControl(this);
+}
+
+void Kor_OmakeMode::keyPressEvent(QKeyEvent* event) {
+  // Escape leaves, as the exit button does.
+  if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
+    exitButton_->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void Kor_OmakeMode::closeEvent(QCloseEvent* event) { HandleWindowClose(services_, this, event); }

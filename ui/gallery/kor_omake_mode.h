@@ -1,8 +1,9 @@
 // The gallery menu: twelve thumbnails that open any bonus page directly, and
-// a back button to the title. While the player is here and in the pages it
+// a back button to the title, which Escape presses too. While the player is here and in the pages it
 // opens, every page leads back to this menu.
 #pragma once
 
+#include <QAbstractButton>
 #include <QPixmap>
 #include <QWidget>
 
@@ -22,12 +23,14 @@ class Kor_OmakeMode final : public QWidget, public ActivatableWindow, public Zoo
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void ZoomChanged() override;
 
  private:
   AppServices& services_;
   ScaledPicture background_;
+  QAbstractButton* exitButton_ = nullptr;
 };
 
 }  // namespace vantrel

@@ -17,14 +17,18 @@ class GameLanguage;
 class PictureLibrary;
 class ScreenManager;
 
-// The game's two kinds of message box, behind one seam so tests can answer.
+// The game's two kinds of message, behind one seam so tests can answer.
+// Each is shown over a page of the game window and answered before the call
+// returns.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // "終了してよろしいですか？" (title "確認", はい / いいえ). True for はい.
+  // "終了してよろしいですか？" (title "確認", はい / いいえ), centred over
+  // the page `parent` belongs to. True for はい.
   virtual bool AskQuit(QWidget* parent) = 0;
-  // "You Win" / "You Lose" (title "戦闘結果", one OK button, no icon, in front).
-  virtual void ShowResult(QWidget* parent, const QString& text) = 0;
+  // "You Win" / "You Lose" (title "戦闘結果", one OK button), centred over
+  // `over`: a part of the page it leaves uncovered around it.
+  virtual void ShowResult(QWidget* over, const QString& text) = 0;
 };
 
 // Ending the program at once.
@@ -44,6 +48,9 @@ struct AppServices {
   ScreenManager& screens;
   QString settingsPath;  // the full path of Tarvo.ini
   PictureLibrary& pictures;
+  // False when nothing can be written anywhere (the program has said so
+  // once): the file is only read, and a switch clicked is not written.
+  bool settingsKept = true;
   // The language the game speaks; without one (a tool, a test) the game
   // speaks its own and the title offers no choice.
   GameLanguage* language = nullptr;

@@ -106,6 +106,17 @@ void InstallPageProbe(GameWindow& window) {
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
   };
+  window.onPanelShown = [](const QString& name, const QRect& box) {
+    const QString line = box.isEmpty() ? QStringLiteral("panel %1 closed").arg(name)
+                                       : QStringLiteral("panel %1 %2 %3 %4 %5")
+                                             .arg(name)
+                                             .arg(box.x())
+                                             .arg(box.y())
+                                             .arg(box.width())
+                                             .arg(box.height());
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+  };
 }
 
 void InstallSwitchProbe(const GameWindow& window) {

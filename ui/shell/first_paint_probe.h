@@ -12,7 +12,10 @@
 //    it anew (a page change, a resize, fullscreen), prints
 //    "page <page> <x> <y> <width> <height> <zoom>" on stdout: the page's
 //    place in the window's client area, in logical pixels, and its zoom,
-//    so that end-to-end tests can click a page's controls at any size.
+//    so that end-to-end tests can click a page's controls at any size; and
+//    when a message panel shows, "panel <name> <x> <y> <width> <height>"
+//    (its box in the window's client area), when it goes "panel <name>
+//    closed".
 #pragma once
 
 namespace vantrel {

@@ -15,6 +15,8 @@
 
 #include <QWindowStateChangeEvent>
 
+#include "ui/shell/keyboard_use.h"
+#include "ui/shell/message_panel.h"
 #include "ui/shell/page_zoom.h"
 #include "ui/shell/theme.h"
 
@@ -41,6 +43,7 @@ GameWindow::GameWindow() {
     shortcut->setAutoRepeat(false);
     connect(shortcut, &QShortcut::activated, this, [this] { ToggleFullScreen(); });
   }
+  FollowKeyboardUse(*this);
   keepTimer_.setSingleShot(true);
   keepTimer_.setInterval(kKeepDelayMs);
   connect(&keepTimer_, &QTimer::timeout, this, [this] { KeepState(); });
@@ -118,6 +121,7 @@ void GameWindow::FirstShow() {
     // Leaving fullscreen gives the kept size, wherever the desktop puts it.
     restoreSize_ = size();
     restorePos_.reset();
+    enteringOurselves_ = true;
     showFullScreen();
     CoverScreenWithoutWindowManager();
   } else {
@@ -141,7 +145,7 @@ void GameWindow::ShowPage(QWidget* page) {
 void GameWindow::ToggleFullScreen() {
   if (!isFullScreen()) {
     RememberRestore();
-    enteringByToggle_ = true;
+    enteringOurselves_ = true;
     showFullScreen();
     CoverScreenWithoutWindowManager();
     return;
@@ -222,13 +226,13 @@ void GameWindow::changeEvent(QEvent* event) {
     // The desktop's own fullscreen command, as well as ours: what to go
     // back to is what the window was before.
     const auto before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if (isFullScreen() && !(before & Qt::WindowFullScreen) && !enteringByToggle_) {
+    if (isFullScreen() && !(before & Qt::WindowFullScreen) && !enteringOurselves_) {
       // The desktop's own command: the desktop knows where the window was.
       maximizedBefore_ = before & Qt::WindowMaximized;
       restoreSize_ = QSize();
       restorePos_.reset();
     }
-    enteringByToggle_ = false;
+    enteringOurselves_ = false;
     if (isVisible()) keepTimer_.start();
   }
 }
@@ -239,6 +243,11 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
+  // A question on screen is answered first, as with a modal box.
+  if (MessagePanel::OpenIn(*this)) {
+    event->ignore();
+    return;
+  }
   QWidget* page = current_.data();
   if (!page) {
     event->accept();

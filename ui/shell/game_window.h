@@ -7,7 +7,8 @@
 //
 // Closing the window (its frame's close button, the desktop's "close") is
 // closing the page that is shown: the page's own closing rule decides, and
-// the window goes only if the page lets it.
+// the window goes only if the page lets it. While a message panel waits for
+// its answer, closing is refused.
 #pragma once
 
 #include <QPointer>
@@ -17,6 +18,8 @@
 
 #include <functional>
 #include <optional>
+
+#include "ui/shell/theme.h"
 
 namespace vantrel {
 
@@ -40,7 +43,7 @@ class GameWindow final : public QWidget {
  public:
   // The largest page at its designed size: the battle screen with its menu
   // bar. A first start sizes the window as a whole multiple of it.
-  static constexpr QSize LargestPage{809, 619};
+  static constexpr QSize LargestPage{809, 602 + theme::MenuBarHeight};
   GameWindow();
   ~GameWindow() override;
 
@@ -77,6 +80,9 @@ class GameWindow final : public QWidget {
 
   // Told of every placing of a page (its zoom): the page probe's.
   std::function<void(const QWidget& page, qreal zoom)> onPagePlaced;
+  // Told when a message panel shows, moves with its page and goes: its name
+  // and its box in the window (empty once it has gone). The page probe's.
+  std::function<void(const QString& name, const QRect& box)> onPanelShown;
 
   // Scales the shown page to the window again and lets it fit its pictures
   // to the screen once more (after a finer rendering arrived, say).
@@ -104,7 +110,7 @@ class GameWindow final : public QWidget {
   QSize restoreSize_;
   std::optional<QPoint> restorePos_;
   bool maximizedBefore_ = false;
-  bool enteringByToggle_ = false;
+  bool enteringOurselves_ = false;
   QTimer keepTimer_;  // a resize is kept once the player lets go
 };
 

@@ -24,6 +24,10 @@ const QString FileMark = QStringLiteral("vantrel-file");
 
 // How many pixels a cell of `design` logical pixels takes at `scale`, never
 // fewer than it covers on the screen.
+// How much of the renderings the library keeps (a page C picture at zoom 3
+// on a 2× screen alone is 160 MB).
+constexpr qsizetype kKeptRenderingBytes = qsizetype(192) << 20;
+
 int PixelsAt(qreal design, qreal scale) { return static_cast<int>(std::ceil(design * scale - 1e-6)); }
 
 }  // namespace
@@ -118,8 +122,13 @@ QImage PictureLibrary::Fine(std::string_view fileAsked, qreal screenScale, QSize
   // pixels per cell.
   const QSize size(PixelsAt(design.width() / cells.width(), screenScale) * cells.width(),
                    PixelsAt(design.height() / cells.height(), screenScale) * cells.height());
-  for (const Rendering& r : renderings_) {
-    if (r.file == key && r.image.size() == size) return alreadyShown(r.image.devicePixelRatio()) ? QImage() : r.image;
+  for (auto r = renderings_.begin(); r != renderings_.end(); ++r) {
+    if (r->file != key || r->image.size() != size) continue;
+    // Kept longest: the renderings used last.
+    Rendering used = std::move(*r);
+    renderings_.erase(r);
+    renderings_.push_back(used);
+    return alreadyShown(used.image.devicePixelRatio()) ? QImage() : used.image;
   }
   // A language's own rendering is drawn from that language's sources.
   Ask(key, file, file == FromUtf8(fileAsked) ? QString() : language_, size, design.width());
@@ -152,6 +161,14 @@ void PictureLibrary::StartRenderings() {
     rendering.setDevicePixelRatio(image.width() / asked.designWidth);
     rendering.setText(FileMark, asked.file);
     renderings_.push_back({request.file, rendering});
+    // The pages shown hold their own copies; beyond that, only so much is
+    // kept for going back to a page.
+    qsizetype bytes = 0;
+    for (const Rendering& r : renderings_) bytes += r.image.sizeInBytes();
+    while (bytes > kKeptRenderingBytes && renderings_.size() > 1) {
+      bytes -= renderings_.front().image.sizeInBytes();
+      renderings_.pop_front();
+    }
     pending_->announce.start();
   });
 }

@@ -8,34 +8,17 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "ui/shell/picture_file.h"  // AssetError, DecodeRgbBitmap
 
 class QWidget;
 
 namespace vantrel {
 
-class AssetError : public std::runtime_error {
- public:
-  explicit AssetError(const QString& path)
-      : std::runtime_error(("cannot read picture file " + path).toStdString()), path_(path) {}
-  const QString& Path() const { return path_; }
-
- private:
-  QString path_;
-};
-
 // The picture at the program directory followed by `relative` ("\img\…").
 QImage LoadPicture(const QString& programDir, std::string_view relative);
-
-// Decodes an uncompressed 24-bit BMP with the plain 40-byte header, the
-// layout the picture generator writes, straight into RGB32 rows; an empty
-// image for anything else (other depths, compression, other headers, a file
-// cut short), which LoadPicture then leaves to Qt's reader. Qt converts a
-// BMP pixel by pixel through its general reader, about five times slower;
-// the battle screen at scale 2 reads some 13 MB of them when it opens.
-QImage DecodeRgbBitmap(const QByteArray& bytes);
 
 // The pictures come in two densities: the 1x files, and "<base>@2x.bmp"
 // beside each, drawn from the same source at twice the width and height.
@@ -56,7 +39,10 @@ std::string DoubleDensityFile(std::string_view relative);
 // Loads the picture for a screen of `devicePixelRatio`: at density 1 exactly
 // LoadPicture; at density 2 the @2x file, marked with device pixel ratio 2
 // so that every size and position stays in logical pixels. An install
-// without the @2x file falls back to the 1x file; a broken @2x file raises
+// without the @2x file, or with an @2x file that is not exactly twice the
+// width and height of its 1x file (a 1x picture copied in its place), gets
+// the 1x picture instead, which Qt draws smoothly scaled up; of the 1x file
+// only its header is read to tell. A broken @2x file (or 1x header) raises
 // AssetError like any other picture.
 QImage LoadPictureFor(const QString& programDir, std::string_view relative, qreal devicePixelRatio);
 

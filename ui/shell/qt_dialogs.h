@@ -6,12 +6,13 @@
 
 namespace vantrel {
 
-// Both boxes are modal, without an icon, and run their own event loop until
-// they are answered.
+// Both are the game's own message panels inside the game window
+// (ui/shell/message_panel.h), modal over their page; each runs its own event
+// loop until it is answered.
 class QtDialogs final : public Dialogs {
  public:
   bool AskQuit(QWidget* parent) override;
-  void ShowResult(QWidget* parent, const QString& text) override;
+  void ShowResult(QWidget* over, const QString& text) override;
 };
 
 // Leaves every running event loop at once; no window is asked anything.

@@ -2,17 +2,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QLabel>
+#include <QLinearGradient>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
+#include <QRadialGradient>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
+
+#include "ui/shell/keyboard_use.h"
+#include "ui/shell/page_zoom.h"
 
 namespace vantrel::theme {
 namespace {
@@ -46,32 +49,36 @@ class GameStyle final : public QProxyStyle {
                      const QWidget* widget) const override {
     if (element == PE_FrameFocusRect) return;  // focus shows in the control's own look
     if (element == PE_IndicatorCheckBox) {
-      DrawCheckIndicator(*option, *painter);
+      DrawCheckIndicator(*option, *painter, widget);
       return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 
  private:
-  // A navy well with a brass frame; the check is a brass tick drawn to the
-  // well's size. Focus and hover light the frame.
-  static void DrawCheckIndicator(const QStyleOption& option, QPainter& painter) {
+  // A navy well with a brass frame on whole screen pixels; the check is a
+  // brass tick drawn to the well's size. Hover and the keyboard's focus
+  // light the frame (the page draws the focus ring around it).
+  static void DrawCheckIndicator(const QStyleOption& option, QPainter& painter, const QWidget* widget) {
     const QRect r = option.rect;
     if (r.width() < 3 || r.height() < 3) return;
-    const bool lit = option.state & (State_HasFocus | State_MouseOver);
+    const qreal zoom = widget ? ZoomOf(*widget) : 1.0;
+    const bool focus = (option.state & State_HasFocus) && widget && KeyboardInUse(*widget);
+    const bool lit = focus || (option.state & State_MouseOver);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(r, (option.state & State_Sunken) ? NavyDeep : Navy);
-    painter.setPen(lit ? BrassLight : Brass);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRectF well = SnapToPixels(painter, QRectF(r));
+    painter.fillRect(well, (option.state & State_Sunken) ? NavyDeep : Navy);
+    PaintPixelFrame(painter, well, ScreenLineWidth(painter, 1, zoom), lit ? BrassLight : Brass);
     if (option.state & State_On) {
-      const QRectF in = QRectF(r).adjusted(2.5, 2.5, -2.5, -2.5);
+      const qreal inset = std::max(2.5, well.height() * 0.19);
+      const QRectF in = well.adjusted(inset, inset, -inset, -inset);
       QPainterPath tick;
       tick.moveTo(in.left(), in.top() + in.height() * 0.55);
       tick.lineTo(in.left() + in.width() * 0.4, in.bottom());
       tick.lineTo(in.right(), in.top());
       painter.setRenderHint(QPainter::Antialiasing, true);
-      painter.setPen(QPen(QColor(255, 236, 170), std::max(1.4, r.height() / 6.0), Qt::SolidLine,
+      painter.setPen(QPen(QColor(255, 236, 170), std::max(1.4, well.height() / 6.0), Qt::SolidLine,
                           Qt::RoundCap, Qt::RoundJoin));
       painter.drawPath(tick);
     }
@@ -164,38 +171,217 @@ QFont MenuBarFont() {
   return font;
 }
 
-void ZoomMenuBar(QMenuBar& bar, qreal zoom, int designHeight) {
-  if (zoom == 1.0) {
-    bar.setStyleSheet(QString());
-    bar.setMinimumHeight(0);
-    bar.setMaximumHeight(QWIDGETSIZE_MAX);
-    return;
-  }
-  // The style sheet's paddings and frame, scaled; the font is scaled with
-  // the page's other texts. Rounding may leave the commands a pixel taller
-  // than the bar, which would hide them all behind its overflow button: the
-  // padding above and below gives way first.
+void ZoomMenuBar(QMenuBar& bar, qreal zoom) {
+  const int height = qRound(MenuBarHeight * zoom);
+  bar.setStyleSheet(QString());
+  bar.setMinimumHeight(0);
+  bar.setMaximumHeight(QWIDGETSIZE_MAX);
+  if (zoom == 1.0 && bar.sizeHint().height() == height) return;  // as designed
+  // The font, the paddings and the frame, scaled. The font goes in the
+  // style sheet too: a style sheet set on the bar would otherwise put back
+  // the font the bar had before it.
   const auto px = [zoom](int design) { return std::max(1, qRound(design * zoom)); };
-  const int height = qRound(designHeight * zoom);
-  for (int vertical = px(2);; --vertical) {
-    bar.setStyleSheet(QStringLiteral("QMenuBar { border-bottom-width: %1px; } QMenuBar::item { padding: %2px %3px; }")
+  int vertical = px(2);
+  for (;;) {
+    bar.setStyleSheet(QStringLiteral("QMenuBar { font-size: %1px; border-bottom-width: %2px; }"
+                                     " QMenuBar::item { padding: %3px %4px; }")
+                          .arg(px(MenuBarFont().pixelSize()))
                           .arg(px(1))
                           .arg(vertical)
                           .arg(px(6)));
-    if (vertical == 0 || bar.sizeHint().height() <= height) break;
+    // Rounding (or another platform's fonts) may make the text a pixel
+    // taller than the bar: the items give up some of their padding rather
+    // than leave the bar.
+    const int need = bar.sizeHint().height();
+    if (need <= height || vertical == 0) break;
+    vertical = std::max(0, vertical - (need - height));
   }
-  bar.setFixedHeight(height);
+  bar.setFixedHeight(std::max(height, bar.sizeHint().height()));
 }
 
-void ArrangeMessageBox(QMessageBox& box) {
-  // Without an icon the toolkit still indents the text as if one were there.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    for (int i = 0; i < grid->count(); ++i)
-      if (QSpacerItem* indent = grid->itemAt(i)->spacerItem()) indent->changeSize(0, 0);
-    grid->setHorizontalSpacing(0);
+QRectF SnapToPixels(const QPainter& painter, const QRectF& rect) {
+  const QTransform& toDevice = painter.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale) return rect;  // nothing here rotates
+  const QRectF device = toDevice.mapRect(rect);
+  const QRectF snapped(QPointF(std::round(device.left()), std::round(device.top())),
+                       QPointF(std::round(device.right()), std::round(device.bottom())));
+  return toDevice.inverted().mapRect(snapped);
+}
+
+void PaintPixelFrame(QPainter& painter, const QRectF& rect, int width, const QColor& colour) {
+  const QTransform& toDevice = painter.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale || width < 1) return;
+  const QRectF device = toDevice.mapRect(rect);
+  const int left = static_cast<int>(std::lround(device.left())), top = static_cast<int>(std::lround(device.top()));
+  const int right = static_cast<int>(std::lround(device.right()));
+  const int bottom = static_cast<int>(std::lround(device.bottom()));
+  const int w = std::min({width, (right - left) / 2, (bottom - top) / 2});
+  if (w < 1) return;
+  const QTransform toLogical = toDevice.inverted();
+  // Each edge is a run of whole device pixels, filled without smoothing.
+  const auto fill = [&](int x1, int y1, int x2, int y2) {
+    painter.fillRect(toLogical.mapRect(QRectF(QPointF(x1, y1), QPointF(x2, y2))), colour);
+  };
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  fill(left, top, right, top + w);
+  fill(left, bottom - w, right, bottom);
+  fill(left, top + w, left + w, bottom - w);
+  fill(right - w, top + w, right, bottom - w);
+  painter.restore();
+}
+
+int ScreenLineWidth(const QPainter& painter, qreal designWidth, qreal zoom) {
+  const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  return std::max(1, static_cast<int>(std::lround(designWidth * zoom * ratio)));
+}
+
+QFont PanelFont(int designPixels, qreal zoom, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setPixelSize(std::max(1, Zoomed(designPixels, zoom)));
+  font.setBold(bold);
+  return font;
+}
+
+namespace {
+
+// A line's width in the painter's logical pixels for `screenPixels` of the
+// screen.
+qreal Logical(const QPainter& painter, int screenPixels) {
+  const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  return screenPixels / ratio;
+}
+
+}  // namespace
+
+void PaintPanel(QPainter& painter, const QRect& box, const QString& title, qreal zoom) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  // A soft shadow below and to the right lifts the panel off the page.
+  const int shadow = Zoomed(panel::Shadow, zoom);
+  for (int i = shadow; i > 0; --i)
+    painter.fillRect(QRect(box).translated(i, i), QColor(0, 0, 0, 36));
+  const QRectF face = SnapToPixels(painter, QRectF(box));
+  QLinearGradient body(face.topLeft(), face.bottomLeft());
+  body.setColorAt(0, NavyLight);
+  body.setColorAt(1, NavyDeep);
+  painter.fillRect(face, body);
+  // The title band: slate, its text in light brass, a brass rule below.
+  const QRectF band = SnapToPixels(painter, QRectF(face.left(), face.top(), face.width(), Zoomed(panel::TitleBand, zoom)));
+  QLinearGradient bandFill(band.topLeft(), band.bottomLeft());
+  bandFill.setColorAt(0, QColor(0x34, 0x43, 0x5c));
+  bandFill.setColorAt(1, Slate);
+  painter.fillRect(band, bandFill);
+  const int rule = ScreenLineWidth(painter, 1, zoom);
+  painter.fillRect(QRectF(band.left(), band.bottom() - Logical(painter, rule), band.width(), Logical(painter, rule)),
+                   BrassDark);
+  painter.setFont(PanelFont(panel::TitlePixels, zoom, true));
+  painter.setPen(BrassLight);
+  painter.drawText(band, Qt::AlignCenter, title);
+  // Brass outside, a darker line inside it.
+  const int outer = ScreenLineWidth(painter, 2, zoom);
+  PaintPixelFrame(painter, face, outer, Brass);
+  const qreal in = Logical(painter, outer);
+  PaintPixelFrame(painter, face.adjusted(in, in, -in, -in), ScreenLineWidth(painter, 1, zoom), NavyDeep);
+  painter.restore();
+}
+
+void PaintPanelMessage(QPainter& painter, const QRect& area, const QString& text, qreal zoom) {
+  painter.save();
+  painter.setFont(PanelFont(panel::TextPixels, zoom));
+  painter.setPen(Qt::white);
+  painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+  painter.restore();
+}
+
+void PaintPanelButton(QPainter& painter, const QRect& rect, const QString& text, ButtonState state, qreal zoom) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const QRectF face = SnapToPixels(painter, QRectF(rect));
+  QLinearGradient fill(face.topLeft(), face.bottomLeft());
+  if (state.pressed) {
+    fill.setColorAt(0, NavyDeep);
+    fill.setColorAt(1, Navy);
+  } else if (state.hover) {
+    fill.setColorAt(0, QColor(0x3a, 0x4b, 0x68));
+    fill.setColorAt(1, Slate);
+  } else {
+    fill.setColorAt(0, QColor(0x2c, 0x3a, 0x52));
+    fill.setColorAt(1, QColor(0x1b, 0x24, 0x34));
   }
-  if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-    text->setAlignment(Qt::AlignCenter);
+  painter.fillRect(face, fill);
+  const bool bright = state.hover || state.focus;
+  PaintPixelFrame(painter, face, ScreenLineWidth(painter, state.focus ? 2 : 1, zoom), bright ? BrassLight : Brass);
+  if (state.focus) {
+    // A second, thin line inside: the focus reads even under the mouse.
+    const qreal in = Logical(painter, ScreenLineWidth(painter, 2, zoom) + ScreenLineWidth(painter, 1, zoom));
+    PaintPixelFrame(painter, face.adjusted(in, in, -in, -in), ScreenLineWidth(painter, 1, zoom),
+                    QColor(BrassLight.red(), BrassLight.green(), BrassLight.blue(), 110));
+  }
+  painter.setFont(PanelFont(panel::TextPixels, zoom));
+  painter.setPen(state.hover || state.focus ? QColor(Qt::white) : Parchment);
+  const qreal down = state.pressed ? Logical(painter, ScreenLineWidth(painter, 1, zoom)) : 0.0;
+  painter.drawText(face.translated(down, down), Qt::AlignCenter, text);
+  painter.restore();
+}
+
+void PaintFocusFrame(QPainter& painter, const QRect& control, qreal zoom) {
+  PaintPixelFrame(painter, QRectF(control), ScreenLineWidth(painter, 2, zoom), BrassLight);
+}
+
+void PaintFocusRing(QPainter& painter, const QRect& control, qreal zoom) {
+  // A gap of two design pixels, a bright line of two, and a faint glow of one.
+  const int gap = Zoomed(2, zoom), line = ScreenLineWidth(painter, 2, zoom);
+  const QRectF ring = QRectF(control).adjusted(-gap, -gap, gap, gap);
+  const qreal out = Logical(painter, line);
+  PaintPixelFrame(painter, ring.adjusted(-out, -out, out, out), line, BrassLight);
+  const qreal glow = Logical(painter, ScreenLineWidth(painter, 1, zoom));
+  PaintPixelFrame(painter, ring.adjusted(-out - glow, -out - glow, out + glow, out + glow),
+                  ScreenLineWidth(painter, 1, zoom), QColor(BrassLight.red(), BrassLight.green(), BrassLight.blue(), 90));
+}
+
+void PaintTurnLamp(QPainter& painter, const QRect& rect, Side side, bool lit, qreal zoom) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const QColor light = side == Side::Player ? QColor(255, 184, 48) : QColor(255, 64, 44);
+  const QRectF area(rect);
+  const QPointF centre = area.center();
+  const qreal radius = std::min(area.width(), area.height()) / 2.0;
+  const qreal bezel = radius * 0.62;  // the lamp's brass rim; outside it, the glow
+  if (lit) {
+    QRadialGradient halo(centre, radius);
+    halo.setColorAt(0.5, QColor(light.red(), light.green(), light.blue(), 150));
+    halo.setColorAt(1.0, QColor(light.red(), light.green(), light.blue(), 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(halo);
+    painter.drawEllipse(centre, radius, radius);
+  }
+  painter.setPen(QPen(lit ? BrassLight : BrassDark, std::max(1.0, zoom)));
+  painter.setBrush(NavyDeep);
+  painter.drawEllipse(centre, bezel, bezel);
+  const qreal glass = bezel - std::max(1.0, 1.5 * zoom);
+  if (lit) {
+    QRadialGradient glow(centre - QPointF(glass * 0.25, glass * 0.3), glass * 1.2);
+    glow.setColorAt(0, light.lighter(150));
+    glow.setColorAt(0.6, light);
+    glow.setColorAt(1, light.darker(160));
+    painter.setBrush(glow);
+  } else {
+    painter.setBrush(QColor(0x1c, 0x25, 0x36));
+  }
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(centre, glass, glass);
+  // The arrow points at the map the side fires at.
+  const qreal w = glass * 0.62, h = glass * 0.52, dir = side == Side::Player ? -1.0 : 1.0;
+  QPainterPath arrow;
+  arrow.moveTo(centre + QPointF(0, dir * h));
+  arrow.lineTo(centre + QPointF(w, -dir * h * 0.7));
+  arrow.lineTo(centre + QPointF(-w, -dir * h * 0.7));
+  arrow.closeSubpath();
+  painter.setBrush(lit ? QColor(255, 250, 235) : QColor(0x2e, 0x3a, 0x50));
+  painter.drawPath(arrow);
+  painter.restore();
 }
 
 void DrawChoiceArrow(QPainter& painter, const QRect& area) {

@@ -1,0 +1,109 @@
+#include "files/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vantrel {
+
+namespace {
+
+void Say(std::string* why, std::string text) {
+  if (why != nullptr) *why = std::move(text);
+}
+
+std::string SystemReason(int error) { return std::strerror(error); }
+
+}  // namespace
+
+FileHandle::~FileHandle() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.Release();
+  }
+  return *this;
+}
+
+std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path, std::string* why, bool forUpdate) {
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer
+  // for ever; on a regular file it changes nothing.
+  const int fd = ::open(path.c_str(), (forUpdate ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    Say(why, SystemReason(errno));
+    return std::nullopt;
+  }
+  RegularFile file{FileHandle(fd)};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    Say(why, SystemReason(errno));
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    Say(why, S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file");
+    return std::nullopt;
+  }
+  file.size = static_cast<std::uint64_t>(info.st_size);
+  file.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+  return file;
+}
+
+std::optional<std::string> ReadToEnd(const FileHandle& file, std::size_t maxBytes, std::string* why) {
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const std::size_t room = maxBytes - bytes.size() + 1;  // one more shows a file over the bound
+    const ssize_t got = ::read(file.Fd(), buffer, room < sizeof buffer ? room : sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      Say(why, SystemReason(errno));
+      return std::nullopt;
+    }
+    if (got == 0) return bytes;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (bytes.size() > maxBytes) {
+      Say(why, "larger than " + std::to_string(maxBytes) + " bytes");
+      return std::nullopt;
+    }
+  }
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                           std::string* why) {
+  std::optional<RegularFile> file = OpenRegularFile(path, why);
+  if (!file) return std::nullopt;
+  if (file->size > maxBytes) {
+    Say(why, "larger than " + std::to_string(maxBytes) + " bytes");
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes = ReadToEnd(file->handle, maxBytes, why);
+  if (bytes) bytes->shrink_to_fit();
+  return bytes;
+}
+
+long long ReadAt(const FileHandle& file, std::uint64_t offset, void* into, std::size_t count) {
+  std::size_t done = 0;
+  auto* to = static_cast<char*>(into);
+  while (done < count) {
+    const ssize_t got = ::pread(file.Fd(), to + done, count - done, static_cast<off_t>(offset + done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<long long>(done);
+}
+
+bool ReadExactlyAt(const FileHandle& file, std::uint64_t offset, void* into, std::size_t count) {
+  return ReadAt(file, offset, into, count) == static_cast<long long>(count);
+}
+
+}  // namespace vantrel

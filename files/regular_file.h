@@ -1,0 +1,73 @@
+// Opening and reading the game's own files (pictures, sounds, the settings
+// file) the one safe way: never blocking (a FIFO or a device in a file's place
+// fails at once instead of waiting for a writer), only a regular file, and
+// never more bytes than the caller's bound for that kind of file. A file that
+// fails any of this is reported with the reason, for the caller to name.
+//
+// Plain C++ on the POSIX calls, without Qt, so the settings reader can be
+// fuzzed on its own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vantrel {
+
+// An open file descriptor, closed with this object.
+class FileHandle {
+ public:
+  FileHandle() = default;
+  explicit FileHandle(int fd) : fd_(fd) {}
+  ~FileHandle();
+  FileHandle(FileHandle&& other) noexcept : fd_(other.Release()) {}
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  int Fd() const { return fd_; }
+  bool IsOpen() const { return fd_ >= 0; }
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// A regular file, open for reading, with what fstat said about it once open.
+struct RegularFile {
+  FileHandle handle;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;  // modification time, nanoseconds since the epoch
+};
+
+// Opens `path` for reading without blocking; nothing (and the reason in
+// `why`) when it cannot be opened or is not a regular file once open (a
+// folder, a FIFO, a device, a socket). `forUpdate` opens it for reading and
+// writing, which proves it may be changed.
+std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path, std::string* why = nullptr,
+                                           bool forUpdate = false);
+
+// The whole of the regular file at `path`, when it holds at most `maxBytes`;
+// otherwise nothing, with the reason. A file that grows while it is read
+// past the bound is refused too: at most `maxBytes` + 1 bytes are ever read.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                           std::string* why = nullptr);
+
+// Reads the bytes of `file` from its position to its end, at most `maxBytes`
+// of them; nothing when there are more or the system reports an error.
+std::optional<std::string> ReadToEnd(const FileHandle& file, std::size_t maxBytes, std::string* why = nullptr);
+
+// Reads exactly `count` bytes at `offset`; false at the end of the file or on
+// an error.
+bool ReadExactlyAt(const FileHandle& file, std::uint64_t offset, void* into, std::size_t count);
+
+// Reads up to `count` bytes at `offset`; how many were read, or -1 on an error.
+long long ReadAt(const FileHandle& file, std::uint64_t offset, void* into, std::size_t count);
+
+}  // namespace vantrel
