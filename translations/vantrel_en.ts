@@ -138,6 +138,11 @@ The panel of units left: the computer&apos;s command units.</extracomment>
         <extracomment>The battle screen&apos;s menu: give up the match (it counts as lost).</extracomment>
         <translation>Surrender</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the result box.</extracomment>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

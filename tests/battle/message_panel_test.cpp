@@ -15,30 +15,11 @@
 #include "ui/shell/game_window.h"
 #include "ui/shell/message_panel.h"
 #include "ui/shell/qt_dialogs.h"
+#include "support/panel_answer.h"
 #include "ui/shell/theme.h"
 
 namespace vantrel::testing {
 namespace {
-
-// Runs `answer` on the panel once it is open in `window`.
-void WhenThePanelIsOpen(QWidget& window, std::function<void(MessagePanel&)> answer) {
-  auto* poll = new QTimer;
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, [poll, &window, answer] {
-    MessagePanel* panel = MessagePanel::OpenIn(window);
-    if (!panel) return;
-    poll->stop();
-    poll->deleteLater();
-    answer(*panel);
-  });
-  poll->start();
-}
-
-QStringList ButtonTexts(const MessagePanel& panel) {
-  QStringList texts;
-  for (const QAbstractButton* b : panel.Buttons()) texts << b->text();
-  return texts;
-}
 
 QAbstractButton* ButtonNamed(MessagePanel& panel, const QString& text) {
   for (QAbstractButton* b : panel.Buttons())

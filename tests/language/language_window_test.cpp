@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
@@ -25,9 +24,11 @@
 #include "engine/player_text.h"
 #include "engine/vocabulary.h"
 #include "front/window_fixture.h"
+#include "support/panel_answer.h"
 #include "ui/battle/battle_layout.h"
 #include "ui/battle/kor_main.h"
 #include "ui/front/game_language.h"
+#include "ui/shell/message_panel.h"
 #include "ui/shell/page_zoom.h"
 #include "ui/shell/qt_dialogs.h"
 #include "ui/shell/shown_text.h"
@@ -222,37 +223,22 @@ TEST_F(DesktopInJapanese, EveryScreenIsAsTheGameWasMade) {
              "えーっ、ひどいですわぁ", "降伏する", {"ゲーム終了", "タイトルに戻る", "降伏する"}});
 }
 
-// The message boxes in the language spoken.
-void WhenTheBoxIsOpen(std::function<void(QMessageBox&)> answer) {
-  auto* poll = new QTimer;
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    answer(*box);
-  });
-  poll->start();
-}
-
+// The message panels in the language spoken.
 TEST_F(DesktopInEnglish, TheQuitQuestionAndTheResultBoxAskInEnglish) {
   StartGame();
   QtDialogs boxes;
-  WhenTheBoxIsOpen([](QMessageBox& box) {
-    EXPECT_EQ(box.windowTitle(), "Confirm");
-    EXPECT_EQ(box.text(), "Are you sure you want to quit?");
-    QStringList buttons;
-    for (QAbstractButton* b : box.buttons()) buttons << b->text();
-    buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{"No", "Yes"}));
-    QTest::keyClick(&box, Qt::Key_Escape);
+  WhenThePanelIsOpen(TopLevel(), [](MessagePanel& panel) {
+    EXPECT_EQ(panel.Asked().title, "Confirm");
+    EXPECT_EQ(panel.Asked().text, "Are you sure you want to quit?");
+    EXPECT_EQ(ButtonTexts(panel), (QStringList{"Yes", "No"}));
+    QTest::keyClick(&panel, Qt::Key_Escape);
   });
   EXPECT_FALSE(boxes.AskQuit(&TopLevel()));
-  WhenTheBoxIsOpen([](QMessageBox& box) {
-    EXPECT_EQ(box.windowTitle(), "Battle Result");
-    EXPECT_EQ(box.text(), "You Win");
-    box.buttons().front()->click();
+  WhenThePanelIsOpen(TopLevel(), [](MessagePanel& panel) {
+    EXPECT_EQ(panel.Asked().title, "Battle Result");
+    EXPECT_EQ(panel.Asked().text, "You Win");
+    EXPECT_EQ(ButtonTexts(panel), QStringList{"OK"});
+    panel.Buttons().front()->click();
   });
   boxes.ShowResult(&TopLevel(), ShownText(text::YouWin));
 }
