@@ -2,7 +2,7 @@
 # The real program on an English desktop (LANGUAGE=en_US:en), driven by real
 # X input: the English title, a whole match by clicks (a character, seven
 # units placed, a volley fired, the computer's answer, the surrender from the
-# menu), the result box titled in English, the continue screen, the title
+# menu), the result panel in the window, the continue screen, the title
 # again and the quit. Pages are found through the game's page probe
 # (VANTREL_PAGE_PROBE=1: "page <name> <x> <y> <w> <h> <zoom>" inside the game
 # window), so clicks land wherever the window and its zoom put them.
@@ -26,6 +26,7 @@ alive() { e2e_alive || fail "the game ended unexpectedly: $(tail -5 "$work/game.
 env -u LC_ALL -u LC_MESSAGES LANGUAGE=en_US:en LANG=C.UTF-8 VANTREL_PAGE_PROBE=1 \
   "$work/game/vantrel" >"$work/game.log" 2>&1 &
 game=$!
+E2E_LOG=$work/game.log  # where the game reports its pages and panels
 
 # Waits for the page to be placed in the game window; sets PX PY (its top
 # left on the screen) and PZ (its zoom).
@@ -90,12 +91,10 @@ sleep 3  # the computer's answer, one shot per 430 ms
 shot battle
 # "Surrender", the third command of the menu bar (x 173 to 242 in English).
 click 207 8
-e2e_window "Battle Result" || fail "no result box titled \"Battle Result\": $E2E_WHY"
-box=$E2E_WID
+e2e_panel ResultBox || fail "no result panel: $E2E_WHY"
 sleep 0.3
 shot result
-xdotool windowfocus "$box" 2>/dev/null || true
-xdotool key Return
+e2e_panel_key Return
 
 # --- the continue screen, No: the title; quit -----------------------------------
 page Kor_Continue
