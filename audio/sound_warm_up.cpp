@@ -20,7 +20,7 @@ std::vector<std::string> TitleSoundFiles(const std::string& appPath) {
 }
 
 std::vector<std::string> ReadAheadSoundFiles(const std::string& appPath) {
-  return {ProgramFile(appPath, snd::OmakeBGM)};
+  return {ProgramFile(appPath, snd::MainBGM), ProgramFile(appPath, snd::OmakeBGM)};
 }
 
 SoundWarmUp::SoundWarmUp(SdlSpeakers& speakers, std::vector<std::string> decode,

@@ -54,7 +54,7 @@ window() {  # width: the game's window of that width, up to 30 s; sets $id, $X, 
 }
 program() {  # folder, then a command making snd/MainBGM.wav there (or nothing)
   rm -rf "$1"; mkdir -p "$1/snd"
-  cp "$bin/vantrel" "$1/"; ln -s "$bin/img" "$1/img"
+  cp "$bin/vantrel" "$bin/vantrel-sound.so" "$1/"; ln -s "$bin/img" "$1/img"
   for f in "$bin"/snd/*; do ln -s "$f" "$1/snd/"; done
   if [ -n "${2:-}" ]; then rm "$1/snd/MainBGM.wav"; eval "$2"; fi
 }

@@ -99,7 +99,8 @@ dpkg -L "${packages[@]}" | LC_ALL=C sort -u >"$work/package-files"
 sizes=$(dpkg-query -W -f='${Package} ${Installed-Size}\n' "${packages[@]}")
 total=$(awk '{ s += $2 } END { print s }' <<<"$sizes")
 echo "installed size: $(tr '\n' ' ' <<<"$sizes")KiB; together $total KiB ($(awk -v k="$total" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }') MB)"
-for f in /usr/games/vantrel /usr/lib/games/vantrel/vantrel /usr/share/games/vantrel/img/Stage1-FG_M.bmp \
+for f in /usr/games/vantrel /usr/lib/games/vantrel/vantrel /usr/lib/games/vantrel/vantrel-sound.so \
+         /usr/share/games/vantrel/img/Stage1-FG_M.bmp \
          /usr/share/games/vantrel/snd/MainBGM.wav /usr/share/man/man6/vantrel.6.gz \
          /usr/share/doc/vantrel/copyright /usr/share/doc/vantrel/changelog.gz \
          /usr/share/applications/org.vantrel.Vantrel.desktop /usr/share/metainfo/org.vantrel.Vantrel.metainfo.xml \
@@ -183,6 +184,8 @@ echo "the battle took a command unit at column $placed, row 4"
 alive
 kill "$game"; wait "$game" 2>/dev/null || true; game=""
 e2e_stop_x
+# The sound module was found beside the program and loaded.
+if grep 'no sound' "$work/game.log"; then fail "the installed game found no usable sound module"; fi
 
 listing >"$work/usr-played"
 diff "$work/usr-installed" "$work/usr-played" >"$work/usr-written.diff" ||
