@@ -37,6 +37,10 @@ bool ModuleSpeakers::Load() {
 }
 
 std::string ModuleSpeakers::SendCommand(const std::string& command) {
+  // Until a sound is opened nothing is open: closing and asking need no
+  // module (the title closes every sound as it comes up, before its first
+  // frame).
+  if (!tried_ && !command.starts_with("open ")) return {};
   return Load() ? speakers_->SendCommand(command) : std::string();
 }
 

@@ -6,7 +6,8 @@
 // program itself never links SDL.
 //
 // ModuleSpeakers are the speakers the program holds: the module is loaded
-// at the first warm-up or the first sound command, whichever comes first.
+// at the first warm-up or the first sound opened, whichever comes first
+// (before that nothing is open, so closing or asking needs no module).
 // A module that is missing or does not load leaves the game silent, said
 // once on stderr; every command then fails quietly, as without any audio
 // output (no sound opens, none ever reports that it has stopped).

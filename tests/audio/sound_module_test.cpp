@@ -48,6 +48,12 @@ TEST(SoundModule, TheModuleBesideTheProgramPlays) {
   {
     ModuleSpeakers speakers(VANTREL_SOUND_MODULE, folder.AppPath());
     SndModule sound(folder.AppPath(), speakers);
+    // Closing and asking before any sound is open load nothing: the title
+    // closes every sound before its first frame.
+    sound.CloseAllSnd();
+    sound.CloseEffectSnds();
+    EXPECT_EQ(sound.GetSndMode(folder.File(snd::Miss)), "");
+    EXPECT_FALSE(speakers.Loaded());
     // The warm-up loads the module; its steps come to an end.
     speakers.WarmUp();
     EXPECT_TRUE(speakers.Loaded());
@@ -59,6 +65,14 @@ TEST(SoundModule, TheModuleBesideTheProgramPlays) {
     EXPECT_EQ(sound.GetSndMode(folder.File(snd::Miss)), "");
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  {
+    // Or the first sound played.
+    ModuleSpeakers speakers(VANTREL_SOUND_MODULE, folder.AppPath());
+    SndModule sound(folder.AppPath(), speakers);
+    sound.PlaySnd(folder.File(snd::Miss));
+    EXPECT_TRUE(speakers.Loaded());
+    EXPECT_EQ(sound.GetSndMode(folder.File(snd::Miss)), "PLAYING");
+  }
 
   // A module of another version of the program gives nothing.
   void* module = ::dlopen(VANTREL_SOUND_MODULE, RTLD_NOW | RTLD_LOCAL);
