@@ -561,7 +561,10 @@ TEST(SoundWarmUp, DecodesTheBattleSoundsAheadSoThatPlayingThemReadsNothing) {
 
   SoundWarmUp warmUp(speakers, TitleSoundFiles(folder.AppPath()), ReadAheadSoundFiles(folder.AppPath()));
   int steps = 0;
-  while (warmUp.Step()) ASSERT_LT(++steps, 100) << "the warm-up never ends";
+  for (int reads = 0; warmUp.Step(); reads = speakers.Cache().Reads()) {
+    ASSERT_LT(++steps, 100) << "the warm-up never ends";
+    ASSERT_LE(speakers.Cache().Reads(), reads + 1) << "a step decoded more than one file";
+  }
   const int piecesOfMusic = static_cast<int>(2.0 * kBytesPerSecond / SoundWarmUp::kPieceBytes);
   EXPECT_GT(steps, 2 * piecesOfMusic) << "the music was not read in pieces";
   const int reads = speakers.Cache().Reads();
