@@ -2,8 +2,9 @@
 // PlaySnd, GetSndMode, CloseSnd and a restart of the music cost once the
 // warm-up has read the files (the moments of play), against a first start of
 // the music straight from a cold disk (what the warm-up keeps off those
-// moments), the longest single step of the warm-up itself, and the steps of
-// decoding the longest music the game accepts (ten minutes).
+// moments), the longest single step of the warm-up itself, and each buffer
+// of streaming music as the audio thread does it, up to the longest the game
+// accepts (ten minutes).
 //
 // Each benchmark times 100 calls one by one and reports their median and
 // worst in microseconds. The output is whatever SDL finds (set
