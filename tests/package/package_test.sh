@@ -79,7 +79,10 @@ misplaced=$(contents "$data" | grep -vE '^/usr/share/(games/vantrel|doc/vantrel-
 [ -z "$misplaced" ] || fail "vantrel-data holds files outside the data folder: $(head -3 <<<"$misplaced")"
 misplaced=$(contents "$deb" | grep -E '^/usr/share/games/' || true)
 [ -z "$misplaced" ] || fail "vantrel holds files of the data folder: $(head -3 <<<"$misplaced")"
-contents "$data" | grep -q '^/usr/share/games/vantrel/img/' || fail "vantrel-data holds no pictures"
+# (Listed first: grep -q would stop reading at its first match and, with
+# pipefail, the listing cut short would read as a failure.)
+contents "$data" >"$work/data-files"
+grep -q '^/usr/share/games/vantrel/img/' "$work/data-files" || fail "vantrel-data holds no pictures"
 
 # --- install -------------------------------------------------------------------
 listing() { find /usr -xdev \( -type f -o -type l \) 2>/dev/null | LC_ALL=C sort; }
