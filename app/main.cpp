@@ -11,8 +11,8 @@
 
 #include "app/window_factory.h"
 #include "app/sound_warm_up_driver.h"
-#include "audio/sdl_speakers.h"
 #include "audio/snd_module.h"
+#include "audio/sound_module.h"
 #include "cpu/random.h"
 #include "engine/match_state.h"
 #include "ui/battle/kor_main.h"
@@ -64,8 +64,10 @@ std::unique_ptr<VectorRenderer> RendererFor(const QString& programDir) {
 // and its pages with it.
 struct Game {
   explicit Game(const QString& programDir)
-      : sound(programDir.toStdString(), speakers),
-        warmUp(speakers, programDir.toStdString()),
+      : speakers(QFile::encodeName(programDir + QLatin1Char('/') + QLatin1String(kSoundModuleFile)).toStdString(),
+                 programDir.toStdString()),
+        sound(programDir.toStdString(), speakers),
+        warmUp(speakers),
         pictures(gv.AppPath, RendererFor(programDir)),
         settings(ChooseSettingsFor(programDir)),
         language(programDir + QStringLiteral("/translations"), QFile::decodeName(settings.file.c_str()), settings.kept,
@@ -99,7 +101,7 @@ struct Game {
   Gamevariable gv;
   // Destroyed with the game, before the application object: the audio device
   // is closed before anything of Qt is torn down.
-  SdlSpeakers speakers;
+  ModuleSpeakers speakers;
   SndModule sound;
   SoundWarmUpDriver warmUp;
   TimeMixedRandom random;

@@ -1,10 +1,10 @@
 #include "audio/sdl_speakers.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace vantrel {
@@ -13,15 +13,10 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
-// 2048 frames: 46 ms a buffer. Half the wake-ups of SDL_mixer's usual 1024
-// for a game that waits most of the time, and an effect still follows its
-// click within a frame or three.
+// 2048 frames: 46 ms a buffer. Half the wake-ups of the usual 1024 for a
+// game that waits most of the time, and an effect still follows its click
+// within a frame or three.
 constexpr int kBufferFrames = 2048;
-// Seven sound files exist; every open one holds a channel.
-constexpr int kMixerChannels = 16;
-// SDL numbers the devices opened with SDL_OpenAudioDevice from 2; the mixer's
-// is the only one this program opens.
-constexpr int kFirstDeviceId = 2, kLastDeviceId = 64;
 
 // ALSA's library prints its configuration errors on stderr (no sound card,
 // no server behind its default device). The game reports nothing about its
@@ -34,10 +29,16 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 SdlAudioDevice::~SdlAudioDevice() {
   if (closer_.joinable()) closer_.join();
   if (state_ == State::Open) {
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(id_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   if (state_ != State::NotTried) SDL_Quit();
+}
+
+void SdlAudioDevice::Mix(void* device, std::uint8_t* stream, int length) {
+  auto& self = *static_cast<SdlAudioDevice*>(device);
+  std::memset(stream, self.silence_, std::size_t(length));
+  for (Playback* playback : self.playing_) playback->MixInto(stream, std::size_t(length), self.format_);
 }
 
 bool SdlAudioDevice::TryOpen() {
@@ -47,26 +48,31 @@ bool SdlAudioDevice::TryOpen() {
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Vantrel");
   snd_lib_error_set_handler(QuietAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+  SDL_AudioSpec want{};
+  want.freq = kRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = kChannels;
+  want.samples = kBufferFrames;
+  want.callback = Mix;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  // Sounds are decoded for the device's own rate: SDL need not convert again.
+  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (id == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kMixerChannels);
-  taken_.assign(kMixerChannels, false);
   // A device lost later is looked for again through the same driver only:
   // shutting down another that answered instead (ALSA with no card) takes SDL
   // a tenth of a second each time.
   if (const char* driver = SDL_GetCurrentAudioDriver()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
-  // The mixer plays from the moment it opens; its device is the one playing.
-  deviceId_ = 0;
-  for (int id = kFirstDeviceId; id <= kLastDeviceId && deviceId_ == 0; ++id)
-    if (SDL_GetAudioDeviceStatus(SDL_AudioDeviceID(id)) == SDL_AUDIO_PLAYING) deviceId_ = id;
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
-  format_ = DeviceFormat{rate, format, channels};
+  id_ = id;
+  format_ = DeviceFormat{have.freq, have.format, have.channels};
+  silence_ = have.silence;
+  playing_.clear();
   ++generation_;
   state_ = State::Open;
+  SDL_PauseAudioDevice(id_, 0);
   return true;
 }
 
@@ -99,67 +105,69 @@ bool SdlAudioDevice::Lost() {
   }
   // A device SDL has lost stops playing for good (its callback keeps running,
   // into nowhere).
-  return state_ == State::Open && deviceId_ != 0 &&
-         SDL_GetAudioDeviceStatus(SDL_AudioDeviceID(deviceId_)) == SDL_AUDIO_STOPPED;
+  return state_ == State::Open && SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED;
 }
 
 void SdlAudioDevice::CloseLost() {
-  // Nothing the mixer plays any more refers to a chunk: voices of this
-  // generation then let go of theirs without touching the mixer.
-  Mix_HaltChannel(-1);
+  // Nothing of this generation is mixed from now on: its voices may then go
+  // at any moment.
+  SDL_LockAudioDevice(id_);
+  playing_.clear();
+  SDL_UnlockAudioDevice(id_);
   ++generation_;
-  taken_.clear();
   state_ = State::Closing;
   lastTry_ = std::chrono::steady_clock::now();
   closed_ = false;
   // Closing waits for the audio thread to drain two buffers (about 0.1 s):
   // done aside, so the window thread goes on.
-  closer_ = std::thread([this] {
-    Mix_CloseAudio();
+  closer_ = std::thread([this, id = id_] {
+    SDL_CloseAudioDevice(id);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     closed_ = true;
   });
 }
 
-int SdlAudioDevice::TakeChannel() {
-  if (state_ != State::Open) return -1;
-  for (std::size_t i = 0; i < taken_.size(); ++i) {
-    if (!taken_[i]) {
-      taken_[i] = true;
-      return static_cast<int>(i);
-    }
-  }
-  // More sounds open at once than the game has files: make room.
-  const int channel = static_cast<int>(taken_.size());
-  Mix_AllocateChannels(channel * 2);
-  taken_.resize(static_cast<std::size_t>(channel) * 2, false);
-  taken_[static_cast<std::size_t>(channel)] = true;
-  return channel;
+bool SdlAudioDevice::Start(Playback* playback) {
+  if (state_ != State::Open) return false;
+  SDL_LockAudioDevice(id_);
+  playing_.push_back(playback);
+  SDL_UnlockAudioDevice(id_);
+  return true;
 }
 
-void SdlAudioDevice::ReleaseChannel(int channel, int generation) {
-  if (generation != generation_ || channel < 0 || static_cast<std::size_t>(channel) >= taken_.size()) return;
-  taken_[static_cast<std::size_t>(channel)] = false;
+void SdlAudioDevice::Stop(Playback* playback, int generation) {
+  if (state_ != State::Open || generation != generation_) return;
+  SDL_LockAudioDevice(id_);
+  std::erase(playing_, playback);
+  SDL_UnlockAudioDevice(id_);
 }
 
-// One open file: its decoded chunk (once decoded), played once on a channel
-// that no other open sound uses, so the channel's state is this sound's alone.
+// One open file: its playback (once decoded), mixed from its start once it
+// is started; a file opened afresh is a new voice.
 class SdlSpeakers::Voice final : public SoundVoice {
  public:
   // Without a chunk the voice waits for its decoding, unless the device is
   // away (`away`): then it only reports that it has ended.
   Voice(SdlSpeakers& owner, std::string path, SoundCache::Chunk chunk, bool away = false)
-      : owner_(owner), path_(std::move(path)), chunk_(std::move(chunk)), away_(away) {
-    if (!chunk_ && !away_) owner_.waiting_.push_back(this);
+      : owner_(owner), path_(std::move(path)), away_(away) {
+    if (chunk) {
+      playback_ = std::make_unique<MemoryPlayback>(std::move(chunk));
+    } else if (!away_) {
+      owner_.waiting_.push_back(this);
+    }
   }
+  // A long sound, decoded as it plays.
+  Voice(SdlSpeakers& owner, std::string path, std::unique_ptr<StreamPlayback> stream)
+      : owner_(owner), path_(std::move(path)), stream_(stream.get()), playback_(std::move(stream)) {}
 
   ~Voice() override {
     auto& waiting = owner_.waiting_;
     waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
-    if (channel_ < 0 || !IsCurrent()) return;
     // Closing stops the sound at once.
-    Mix_HaltChannel(channel_);
-    owner_.device_.ReleaseChannel(channel_, generation_);
+    if (mixed_) owner_.device_.Stop(playback_.get(), generation_);
+    // A stream that broke on the way is not opened again until its file
+    // changes, as a file broken from its start.
+    if (stream_ != nullptr && stream_->Broken()) owner_.cache_.RememberBroken(path_, stream_->Stamp());
   }
 
   Voice(const Voice&) = delete;
@@ -169,7 +177,7 @@ class SdlSpeakers::Voice final : public SoundVoice {
 
   void Start() override {
     started_ = true;
-    if (chunk_) Play();
+    if (playback_) Play();
   }
 
   // The device went away while the decoding was not done.
@@ -181,45 +189,39 @@ class SdlSpeakers::Voice final : public SoundVoice {
       broken_ = true;
       return;
     }
-    chunk_ = std::move(chunk);
+    playback_ = std::make_unique<MemoryPlayback>(std::move(chunk));
     if (started_) Play();
   }
 
   State CurrentState() const override {
-    if (broken_) return State::Broken;
+    if (broken_ || (playback_ && playback_->Broken())) return State::Broken;
     if (away_) return State::Ended;
-    if (!chunk_) return State::Playing;  // waiting for its decoding: as good as playing
+    if (!playback_) return State::Playing;  // waiting for its decoding: as good as playing
     // Started while the device was lost, or the device was lost since: it
     // has ended, so the music timer opens it again and tries the device.
-    if (channel_ < 0 || !IsCurrent()) return State::Ended;
-    return Mix_Playing(channel_) != 0 ? State::Playing : State::Ended;
+    if (!mixed_ || !owner_.device_.IsOpen() || generation_ != owner_.device_.Generation()) return State::Ended;
+    return playback_->Ended() ? State::Ended : State::Playing;
   }
 
  private:
-  bool IsCurrent() const { return owner_.device_.IsOpen() && generation_ == owner_.device_.Generation(); }
-
   void Play() {
-    channel_ = owner_.device_.TakeChannel();
     generation_ = owner_.device_.Generation();
-    if (channel_ < 0) return;
-    if (Mix_PlayChannel(channel_, chunk_.get(), 0) < 0) {
-      owner_.device_.ReleaseChannel(channel_, generation_);
-      channel_ = -1;
-      broken_ = true;
-    }
+    mixed_ = owner_.device_.Start(playback_.get());
   }
 
   SdlSpeakers& owner_;
   std::string path_;
-  SoundCache::Chunk chunk_;
+  StreamPlayback* stream_ = nullptr;  // the playback, when it is a stream
+  std::unique_ptr<Playback> playback_;
   bool away_ = false;
   bool started_ = false;
   bool broken_ = false;
-  int channel_ = -1;
+  bool mixed_ = false;
   int generation_ = 0;
 };
 
-SdlSpeakers::SdlSpeakers(std::size_t cacheBytes) : cache_(cacheBytes), table_(*this) {}
+SdlSpeakers::SdlSpeakers(std::size_t cacheBytes, std::size_t streamAboveBytes)
+    : cache_(cacheBytes, streamAboveBytes), table_(*this) {}
 
 SdlSpeakers::~SdlSpeakers() {
   table_.SendCommand("close all ");
@@ -258,8 +260,16 @@ std::unique_ptr<SoundVoice> SdlSpeakers::OpenVoice(const std::string& path) {
     // it has ended, so that its next play tries the device again.
     return std::make_unique<Voice>(*this, path, nullptr, true);
   }
-  const SoundCache::Prepared prepared = cache_.Prepare(path);
+  SoundCache::Prepared prepared = cache_.Prepare(path);
   if (prepared.state == SoundCache::State::Broken) return nullptr;  // missing, unreadable or not a sound
+  if (prepared.state == SoundCache::State::Stream) {
+    auto stream = std::make_unique<StreamPlayback>(std::move(prepared.stream));
+    if (!stream->Begin()) {
+      cache_.RememberBroken(path, stream->Stamp());
+      return nullptr;
+    }
+    return std::make_unique<Voice>(*this, path, std::move(stream));
+  }
   auto voice = std::make_unique<Voice>(*this, path, prepared.chunk);
   if (prepared.state == SoundCache::State::Decoding && wake_) wake_();
   return voice;
@@ -269,7 +279,7 @@ bool SdlSpeakers::StepDecoding() {
   CheckDevice();
   if (waiting_.empty() || !device_.IsOpen()) return false;
   Voice* voice = waiting_.front();
-  const SoundCache::Prepared prepared = cache_.Prepare(voice->Path());
+  SoundCache::Prepared prepared = cache_.Prepare(voice->Path());
   if (prepared.state != SoundCache::State::Decoding) {
     waiting_.erase(waiting_.begin());
     voice->Decoded(prepared.chunk);

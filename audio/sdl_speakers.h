@@ -1,8 +1,9 @@
-// The game's speakers through SDL2_mixer: SDL's audio (its PulseAudio,
-// PipeWire or ALSA driver, whichever the desktop has) opened once, every open
-// sound file a decoded chunk from the sound cache, played on a mixer channel
-// of its own, so the music and any number of different effects sound
-// together.
+// The game's speakers on SDL's audio output (its PulseAudio, PipeWire or
+// ALSA driver, whichever the desktop has), opened once. Every open sound
+// file is a playback (playback.h): an effect decoded in memory from the
+// sound cache, a piece of music decoded as it plays; the audio thread adds
+// every one that plays into the device's buffer, so the music and any number
+// of different effects sound together.
 //
 // Everything is called from the window thread; the mixing runs on SDL's own
 // audio thread. The device opens at the first sound (or earlier, through
@@ -18,7 +19,7 @@
 // device again, at most once a second, until the server is back; so the
 // music timer's next restart, or the next effect, is heard once it is.
 //
-// A sound not yet decoded opens at once and starts once its decoding is
+// An effect not yet decoded opens at once and starts once its decoding is
 // done: the first piece is decoded when it is opened (a short effect is then
 // whole), the rest by StepDecoding(), which the program runs in the window
 // thread's idle moments.
@@ -29,18 +30,20 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "audio/playback.h"
 #include "audio/sound_cache.h"
 #include "audio/sound_devices.h"
 
 namespace vantrel {
 
-// SDL's audio subsystem and the mixer's output.
+// SDL's audio subsystem, one output device, and the playbacks it mixes.
 class SdlAudioDevice {
  public:
   // How often a device that was lost is tried again, at most.
@@ -61,8 +64,8 @@ class SdlAudioDevice {
   bool WasOpen() const { return format_.rate > 0; }
   // The format of the device, as last opened.
   const DeviceFormat& Format() const { return format_; }
-  // Each opening of the device is a new generation; a channel taken in an
-  // older one means nothing any more.
+  // Each opening of the device is a new generation; a playback started in an
+  // older one is no longer mixed.
   int Generation() const { return generation_; }
 
   // Whether SDL has lost the open device (its server went away); cheap
@@ -70,22 +73,26 @@ class SdlAudioDevice {
   bool Lost();
   // Closes a lost device, aside: the window thread goes on at once. Nothing
   // may decode (SDL's converters belong to the audio subsystem being shut)
-  // or call the mixer until Open() has succeeded again.
+  // until Open() has succeeded again.
   void CloseLost();
 
-  // A channel no open sound holds, or -1 when the device is not open.
-  int TakeChannel();
-  void ReleaseChannel(int channel, int generation);
+  // Mixes `playback` from now on, until Stop; false when the device is not
+  // open. The playback must stay alive until then.
+  bool Start(Playback* playback);
+  // No longer mixes it, if it was started in this generation.
+  void Stop(Playback* playback, int generation);
 
  private:
   enum class State { NotTried, Open, Unavailable, Closing, Lost };
   bool TryOpen();
+  static void Mix(void* device, std::uint8_t* stream, int length);
 
   State state_ = State::NotTried;
-  int deviceId_ = 0;  // SDL's id of the mixer's output
+  std::uint32_t id_ = 0;  // SDL's id of the open device
   int generation_ = 0;
   DeviceFormat format_;
-  std::vector<bool> taken_;
+  std::uint8_t silence_ = 0;
+  std::vector<Playback*> playing_;  // changed only under SDL's lock of the device
   std::chrono::steady_clock::time_point lastTry_{};
   std::thread closer_;
   std::atomic<bool> closed_{false};
@@ -93,8 +100,10 @@ class SdlAudioDevice {
 
 class SdlSpeakers : public SoundBackend, private SoundVoiceFactory {
  public:
-  // `cacheBytes`: the sound cache's budget (audio/sound_cache.h).
-  explicit SdlSpeakers(std::size_t cacheBytes = kSoundCacheBudgetBytes);
+  // `cacheBytes`: the sound cache's budget; `streamAboveBytes`: longer sounds
+  // are streamed (audio/sound_cache.h).
+  explicit SdlSpeakers(std::size_t cacheBytes = kSoundCacheBudgetBytes,
+                       std::size_t streamAboveBytes = kStreamAboveBytes);
   ~SdlSpeakers() override;
 
   std::string SendCommand(const std::string& command) override;
@@ -107,7 +116,7 @@ class SdlSpeakers : public SoundBackend, private SoundVoiceFactory {
   // (and starts it once whole); false when none is waiting.
   bool StepDecoding();
   // One piece of decoding `path` ahead of its first play; false once it is
-  // decoded (or broken, or there is no device to decode for).
+  // decoded (or broken, or streamed, or there is no device to decode for).
   bool DecodeAhead(const std::string& path);
   bool DecodingWaits() const { return !waiting_.empty(); }
   // Called whenever a sound starts waiting for its decoding, so the program

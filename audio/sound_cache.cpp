@@ -1,13 +1,12 @@
 #include "audio/sound_cache.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <vector>
 
 namespace vantrel {
 
-SoundCache::SoundCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
+SoundCache::SoundCache(std::size_t budgetBytes, std::size_t streamAboveBytes)
+    : budget_(budgetBytes), streamAbove_(streamAboveBytes) {}
 
 SoundCache::~SoundCache() = default;
 
@@ -18,12 +17,6 @@ void SoundCache::SetFormat(const DeviceFormat& format) {
 }
 
 SoundCache::Prepared SoundCache::Prepare(const std::string& path) {
-  if (format_.rate == 0) {
-    // Not told: the format of the mixer's output, when it is open.
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) != 0) format_ = DeviceFormat{rate, format, channels};
-  }
   const std::optional<FileStamp> stamp = StampOf(path);
   if (!stamp) {
     entries_.erase(path);
@@ -33,11 +26,19 @@ SoundCache::Prepared SoundCache::Prepare(const std::string& path) {
   if (found != entries_.end() && found->second.stamp == *stamp) {
     Entry& entry = found->second;
     entry.lastUse = ++clock_;
-    if (!entry.decoding) return {entry.chunk ? State::Ready : State::Broken, entry.chunk};
+    if (!entry.decoding) return {entry.chunk ? State::Ready : State::Broken, entry.chunk, nullptr};
   } else {
     if (found != entries_.end()) entries_.erase(found);
     ++reads_;
     auto decoding = std::make_unique<SoundDecoding>(path, format_);
+    if (!decoding->Broken() && decoding->ConvertedSize() > streamAbove_) {
+      // Too long to keep: played as it is decoded.
+      entries_.erase(path);
+      Prepared stream;
+      stream.state = State::Stream;
+      stream.stream = decoding->TakePieces();
+      return stream;
+    }
     // Remembered under the stamp of the file it opened: a file written while it
     // is read is not remembered as it was, and its next open reads it afresh.
     const FileStamp opened = decoding->Broken() ? *stamp : decoding->Stamp();
@@ -46,12 +47,16 @@ SoundCache::Prepared SoundCache::Prepare(const std::string& path) {
 
   Entry& entry = found->second;
   const SoundDecoding::Progress progress = entry.decoding->Step();
-  if (progress == SoundDecoding::Progress::Busy) return {State::Decoding, nullptr};
+  if (progress == SoundDecoding::Progress::Busy) return {State::Decoding, nullptr, nullptr};
   entry.chunk = progress == SoundDecoding::Progress::Done ? entry.decoding->TakeResult() : nullptr;
   entry.decoding.reset();
   Chunk chunk = entry.chunk;
   Trim();
-  return {chunk ? State::Ready : State::Broken, chunk};
+  return {chunk ? State::Ready : State::Broken, chunk, nullptr};
+}
+
+void SoundCache::RememberBroken(const std::string& path, const FileStamp& stamp) {
+  entries_.insert_or_assign(path, Entry{stamp, nullptr, nullptr, ++clock_});
 }
 
 SoundCache::Chunk SoundCache::Get(const std::string& path) {
@@ -75,7 +80,7 @@ void SoundCache::StopDecoding() {
 std::size_t SoundCache::HeldBytes() const {
   std::size_t total = 0;
   for (const auto& [path, entry] : entries_)
-    if (entry.chunk) total += entry.chunk->alen;
+    if (entry.chunk) total += entry.chunk->bytes;
   return total;
 }
 
@@ -89,7 +94,7 @@ void SoundCache::Trim() {
             [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
   for (auto it : idle) {
     if (held <= budget_) break;
-    held -= it->second.chunk->alen;
+    held -= it->second.chunk->bytes;
     entries_.erase(it);
   }
 }

@@ -1,7 +1,6 @@
 #include "audio/sound_decoding.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -22,14 +21,9 @@ std::uint64_t ConvertedBytes(std::uint64_t frames, std::uint64_t fromRate, const
   return (frames * std::uint64_t(device.rate) + fromRate - 1) / fromRate * std::uint64_t(device.FrameBytes());
 }
 
-void FreeChunk(Mix_Chunk* chunk) {
-  // Every voice halts its channel before it lets go of its chunk, so no
-  // channel plays a chunk freed here.
-  SDL_free(chunk->abuf);
-  SDL_free(chunk);
-}
-
 }  // namespace
+
+DecodedSound::~DecodedSound() { SDL_free(samples); }
 
 int DeviceFormat::FrameBytes() const { return channels * int(SDL_AUDIO_BITSIZE(sampleFormat)) / 8; }
 
@@ -40,7 +34,7 @@ std::optional<FileStamp> StampOf(const std::string& path) {
                    static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
-SoundDecoding::SoundDecoding(const std::string& path, const DeviceFormat& device) : device_(device) {
+WavePieces::WavePieces(const std::string& path, const DeviceFormat& device) : device_(device) {
   std::optional<RegularFile> file = OpenRegularFile(path);
   if (!file || file->size > kMaxSoundFileBytes || device.rate <= 0 || device.FrameBytes() <= 0) {
     broken_ = true;
@@ -53,48 +47,42 @@ SoundDecoding::SoundDecoding(const std::string& path, const DeviceFormat& device
   };
   std::optional<WaveLayout> layout = ReadWaveLayout(read, file_.size);
   const auto frameBytes = std::uint32_t(device.FrameBytes());
-  const std::uint64_t limit = std::uint64_t(kMaxSoundSeconds) * std::uint32_t(device.rate) * frameBytes;
-  if (!layout || layout->DecodedBytes(std::uint32_t(device.rate), frameBytes) > limit) {
+  const std::uint64_t most = std::uint64_t(kMaxSoundSeconds) * std::uint32_t(device.rate) * frameBytes;
+  if (!layout || layout->DecodedBytes(std::uint32_t(device.rate), frameBytes) > most) {
     broken_ = true;
     return;
   }
   layout_ = std::move(*layout);
-  // Room for the resampler's rounding at the very end.
-  outLimit_ = std::size_t(limit) + 65536;
-  // Pieces of whole blocks, each within both bounds (at least one block).
-  const std::uint64_t outPerBlock = std::max<std::uint64_t>(1, ConvertedBytes(layout_.framesPerBlock, layout_.rate, device));
-  blocksPerStep_ = std::max<std::uint64_t>(
-      1, std::min(kPieceInputBytes / layout_.blockBytes, kPieceOutputBytes / outPerBlock));
+  convertedSize_ = ConvertedBytes(layout_.Frames(), layout_.rate, device);
+  // Room for the resampler's rounding; a file that gives more than its
+  // headers said is broken.
+  limit_ = convertedSize_ + 65536;
 }
 
-SoundDecoding::~SoundDecoding() {
+WavePieces::~WavePieces() {
   if (stream_ != nullptr) SDL_FreeAudioStream(stream_);
-  SDL_free(out_);
 }
 
-SoundDecoding::Progress SoundDecoding::Fail() {
+std::uint64_t WavePieces::BlocksPerPiece(std::size_t inputBytes, std::size_t outputBytes) const {
+  if (broken_) return 1;
+  const std::uint64_t outPerBlock = std::max<std::uint64_t>(1, ConvertedBytes(layout_.framesPerBlock, layout_.rate, device_));
+  return std::max<std::uint64_t>(1, std::min(inputBytes / layout_.blockBytes, outputBytes / outPerBlock));
+}
+
+bool WavePieces::Fail() {
   broken_ = true;
   if (stream_ != nullptr) SDL_FreeAudioStream(stream_);
   stream_ = nullptr;
-  SDL_free(out_);
-  out_ = nullptr;
-  outBytes_ = outCapacity_ = 0;
-  return Progress::Broken;
+  std::vector<std::uint8_t>().swap(piece_);
+  return false;
 }
 
-SoundDecoding::Progress SoundDecoding::Step() {
-  if (broken_) return Progress::Broken;
-  if (blocksDone_ >= layout_.blocks) return Progress::Done;
-  if (out_ == nullptr) {
-    // The memory for the whole sound, taken once (it was bounded above).
-    outCapacity_ = std::min<std::size_t>(outLimit_, ConvertedBytes(layout_.Frames(), layout_.rate, device_) + 4096);
-    out_ = static_cast<std::uint8_t*>(SDL_malloc(std::max<std::size_t>(outCapacity_, 1)));
-    if (out_ == nullptr) return Fail();
-  }
-
+bool WavePieces::DecodeNext(std::uint64_t wanted) {
+  if (broken_) return false;
+  if (AllDecoded()) return true;
   // The next blocks, as a WAVE file of their own: SDL reads every layout it
   // knows block by block, so each piece decodes alone.
-  const std::uint64_t blocks = std::min(blocksPerStep_, layout_.blocks - blocksDone_);
+  const std::uint64_t blocks = std::clamp<std::uint64_t>(wanted, 1, layout_.blocks - blocksDone_);
   const auto dataBytes = std::size_t(blocks * layout_.blockBytes);
   const std::size_t format = layout_.formatChunk.size() + (layout_.formatChunk.size() & 1);
   const std::size_t header = 12 + 8 + format + 8;
@@ -127,7 +115,7 @@ SoundDecoding::Progress SoundDecoding::Step() {
   if (!put) return Fail();
   framesIn_ += length / std::uint32_t(frameBytes);
   blocksDone_ += blocks;
-  if (blocksDone_ == layout_.blocks) {
+  if (AllDecoded()) {
     // SDL's converter keeps the last frames back for its resampling and lets
     // them go at a flush only after a partly filled packet: a tenth of a
     // second of silence behind the sound brings them out, and is cut off again.
@@ -135,47 +123,85 @@ SoundDecoding::Progress SoundDecoding::Step() {
                                             got.format == AUDIO_U8 ? 0x80 : 0);
     if (SDL_AudioStreamPut(stream_, silence.data(), int(silence.size())) != 0) return Fail();
     if (SDL_AudioStreamFlush(stream_) != 0) return Fail();
+    std::vector<std::uint8_t>().swap(piece_);
   }
-  if (!Drain()) return Fail();
-  if (blocksDone_ < layout_.blocks) return Progress::Busy;
-  outBytes_ = std::min<std::size_t>(outBytes_, ConvertedBytes(framesIn_, std::uint64_t(sourceRate_), device_));
-  SDL_FreeAudioStream(stream_);
-  stream_ = nullptr;
-  std::vector<std::uint8_t>().swap(piece_);
-  return outBytes_ > 0 ? Progress::Done : Fail();
+  return true;
 }
 
-bool SoundDecoding::Drain() {
-  for (;;) {
-    const int available = SDL_AudioStreamAvailable(stream_);
-    if (available <= 0) return available == 0;
-    if (outBytes_ + std::size_t(available) > outLimit_) return false;  // longer than its header said
-    if (outBytes_ + std::size_t(available) > outCapacity_) {
-      const std::size_t needed = outBytes_ + std::size_t(available);
-      const std::size_t grown = std::min(outLimit_, std::max(outCapacity_ * 5 / 4, needed));
-      auto* larger = static_cast<std::uint8_t*>(SDL_realloc(out_, grown));
-      if (larger == nullptr) return false;
-      out_ = larger;
-      outCapacity_ = grown;
-    }
-    const int got = SDL_AudioStreamGet(stream_, out_ + outBytes_, available);
-    if (got < 0) return false;
-    if (got == 0) return true;
-    outBytes_ += std::size_t(got);
+std::size_t WavePieces::Ready() {
+  if (broken_ || stream_ == nullptr) return 0;
+  const int available = SDL_AudioStreamAvailable(stream_);
+  if (available < 0) {
+    Fail();
+    return 0;
   }
+  std::uint64_t ready = std::uint64_t(available);
+  if (AllDecoded()) {
+    // The sound ends where its frames end: what the flush brought out past
+    // that is the silence put behind it.
+    const std::uint64_t end = ConvertedBytes(framesIn_, std::uint64_t(sourceRate_), device_);
+    ready = std::min(ready, end > given_ ? end - given_ : 0);
+  }
+  const auto frame = std::uint64_t(device_.FrameBytes());
+  return std::size_t(ready / frame * frame);
+}
+
+std::size_t WavePieces::Take(std::uint8_t* into, std::size_t count) {
+  const auto frame = std::size_t(device_.FrameBytes());
+  const std::size_t wanted = std::min(count, Ready()) / frame * frame;
+  if (wanted == 0) return 0;
+  const int got = SDL_AudioStreamGet(stream_, into, int(wanted));
+  given_ += got > 0 ? std::uint64_t(got) : 0;
+  if (got <= 0 || given_ > limit_) {  // SDL failed, or longer than its headers said
+    Fail();
+    return 0;
+  }
+  return std::size_t(got);
+}
+
+SoundDecoding::SoundDecoding(const std::string& path, const DeviceFormat& device)
+    : pieces_(std::make_unique<WavePieces>(path, device)),
+      blocksPerStep_(pieces_->BlocksPerPiece(kPieceInputBytes, kPieceOutputBytes)) {}
+
+SoundDecoding::~SoundDecoding() = default;
+
+SoundDecoding::Progress SoundDecoding::Fail() {
+  out_.reset();
+  capacity_ = 0;
+  return Progress::Broken;
+}
+
+SoundDecoding::Progress SoundDecoding::Step() {
+  if (!pieces_ || pieces_->Broken()) return Fail();
+  if (!out_) {
+    // The memory for the whole sound, taken once (it was bounded above).
+    out_ = std::make_unique<DecodedSound>();
+    capacity_ = std::size_t(pieces_->ConvertedSize()) + 4096;
+    out_->samples = static_cast<std::uint8_t*>(SDL_malloc(capacity_));
+    if (out_->samples == nullptr) return Fail();
+  }
+  if (!pieces_->DecodeNext(blocksPerStep_)) return Fail();
+  for (std::size_t ready; (ready = pieces_->Ready()) > 0;) {
+    if (out_->bytes + ready > capacity_) {
+      const std::size_t grown = std::max(capacity_ * 5 / 4, out_->bytes + ready);
+      auto* larger = static_cast<std::uint8_t*>(SDL_realloc(out_->samples, grown));
+      if (larger == nullptr) return Fail();
+      out_->samples = larger;
+      capacity_ = grown;
+    }
+    const std::size_t got = pieces_->Take(out_->samples + out_->bytes, ready);
+    if (got == 0) return Fail();
+    out_->bytes += got;
+  }
+  if (pieces_->Broken()) return Fail();
+  if (!pieces_->AllDecoded()) return Progress::Busy;
+  return out_->bytes > 0 ? Progress::Done : Fail();
 }
 
 SoundChunk SoundDecoding::TakeResult() {
-  if (broken_ || out_ == nullptr || blocksDone_ < layout_.blocks) return nullptr;
-  auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-  if (chunk == nullptr) return nullptr;
-  chunk->allocated = 1;
-  chunk->abuf = out_;
-  chunk->alen = Uint32(outBytes_);
-  chunk->volume = MIX_MAX_VOLUME;
-  out_ = nullptr;
-  outBytes_ = outCapacity_ = 0;
-  return SoundChunk(chunk, FreeChunk);
+  if (!out_ || !pieces_ || !pieces_->AllDecoded() || out_->bytes == 0) return nullptr;
+  pieces_.reset();
+  return SoundChunk(std::move(out_));
 }
 
 }  // namespace vantrel

@@ -20,7 +20,7 @@ std::vector<std::string> TitleSoundFiles(const std::string& appPath) {
 }
 
 std::vector<std::string> ReadAheadSoundFiles(const std::string& appPath) {
-  return {ProgramFile(appPath, snd::OmakeBGM)};
+  return {ProgramFile(appPath, snd::MainBGM), ProgramFile(appPath, snd::OmakeBGM)};
 }
 
 SoundWarmUp::SoundWarmUp(SdlSpeakers& speakers, std::vector<std::string> decode,
@@ -51,10 +51,13 @@ bool SoundWarmUp::Step() {
   while (next_ < paths_.size()) {
     const std::string& path = paths_[next_];
     if (next_ < decodeCount_) {
-      // Decoded a piece a step: each reads at most one piece of the file.
-      if (!speakers_.Cache().IsFresh(path) && speakers_.DecodeAhead(path)) return true;
-      ++next_;
-      continue;
+      // Decoded a piece a step: each reads at most one piece of one file.
+      if (speakers_.Cache().IsFresh(path)) {
+        ++next_;
+        continue;
+      }
+      if (!speakers_.DecodeAhead(path)) ++next_;
+      return true;
     }
     // Only read, so that the system's cache holds it when it is played.
     if (!reading_) {

@@ -1,9 +1,10 @@
 // Reading the game's sound files ahead of the moments that play them, in
 // small pieces the window thread can run between two events: first the audio
-// device is opened, then each file is read from disk and decoded into the
-// sound cache a piece at a time (sound_decoding.h). After the last step a
-// battle's music, its effects and every restart of the music open from
-// memory.
+// device is opened, then each effect is read from disk and decoded into the
+// sound cache a piece at a time (sound_decoding.h), and the music, which is
+// decoded as it plays (too long to keep decoded), is read into the system's
+// file cache. After the last step a battle's effects open from memory and
+// its music's first pieces come from the file cache.
 //
 // The program runs the steps in the idle moments after the title's first
 // frame; nothing here has a thread or a timer of its own.
@@ -19,10 +20,10 @@
 
 namespace vantrel {
 
-// What the title leads to: the battle's effects and music, decoded ahead.
+// What the title leads to: the battle's effects and music, decoded ahead
+// (but for a sound too long to keep, which is streamed).
 std::vector<std::string> TitleSoundFiles(const std::string& appPath);
-// The gallery's music: only read into the system's file cache ahead, since
-// the sound cache keeps one piece of music, and the battle's comes first.
+// The two pieces of music: only read into the system's file cache ahead.
 std::vector<std::string> ReadAheadSoundFiles(const std::string& appPath);
 
 class SoundWarmUp {

@@ -2,8 +2,9 @@
 // PlaySnd, GetSndMode, CloseSnd and a restart of the music cost once the
 // warm-up has read the files (the moments of play), against a first start of
 // the music straight from a cold disk (what the warm-up keeps off those
-// moments), the longest single step of the warm-up itself, and the steps of
-// decoding the longest music the game accepts (ten minutes).
+// moments), the longest single step of the warm-up itself, and each buffer
+// of streaming music as the audio thread does it, up to the longest the game
+// accepts (ten minutes).
 //
 // Each benchmark times 100 calls one by one and reports their median and
 // worst in microseconds. The output is whatever SDL finds (set
@@ -220,17 +221,19 @@ std::string NoiseWav(double seconds, std::uint32_t rate, int bits, int channels)
   return file;
 }
 
-// The longest music the game accepts (just under ten minutes), decoded a
-// piece at a time as the idle moments do it: the longest piece is the
-// longest the window thread waits for it. Argument 0: CD quality (104 MB of
-// file), 1: 8 kHz, 8-bit mono (4.7 MB of file, the converter's heaviest work).
-void BM_TenMinuteMusicDecodeSteps(benchmark::State& state) {
-  const bool small = state.range(0) == 1;
+// The longest music the game accepts (just under ten minutes), decoded as
+// it plays: each call gives one buffer of the device (2048 frames, 46 ms),
+// decoding pieces of the file as the audio thread does. Argument 0: CD
+// quality (104 MB of file), 1: 8 kHz, 8-bit mono (4.7 MB of file, the
+// converter's heaviest work), 2: the game's own battle music.
+void BM_MusicStreamBuffers(benchmark::State& state) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantrel-bench-sound";
   std::filesystem::create_directories(dir);
-  const std::string file = (dir / "long.wav").string();
-  {
-    const std::string bytes = small ? NoiseWav(590, 8000, 8, 1) : NoiseWav(590, 44100, 16, 2);
+  std::string file = (dir / "long.wav").string();
+  if (state.range(0) == 2) {
+    file = ProgramFile(ProgramDir(), snd::MainBGM);
+  } else {
+    const std::string bytes = state.range(0) == 1 ? NoiseWav(590, 8000, 8, 1) : NoiseWav(590, 44100, 16, 2);
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
       state.SkipWithError("cannot write the test file");
@@ -238,22 +241,27 @@ void BM_TenMinuteMusicDecodeSteps(benchmark::State& state) {
     }
     std::fclose(out);
   }
+  SdlSpeakers speakers;
+  if (!speakers.OpenDevice()) {
+    state.SkipWithError("no audio output (try SDL_AUDIODRIVER=dummy)");
+    return;
+  }
+  const DeviceFormat format = speakers.Cache().Format();
+  std::vector<std::uint8_t> buffer(2048 * std::size_t(format.FrameBytes()));
   std::vector<double> us;
   for (auto _ : state) {
-    SdlSpeakers speakers;
-    if (!speakers.OpenDevice()) {
-      state.SkipWithError("no audio output (try SDL_AUDIODRIVER=dummy)");
+    StreamPlayback stream(std::make_unique<WavePieces>(file, format));
+    if (!stream.Begin()) {
+      state.SkipWithError("the music does not stream");
       return;
     }
-    bool more = true;
-    while (more) us.push_back(Micros([&] { more = speakers.DecodeAhead(file); }));
-    if (!speakers.Cache().IsFresh(file)) state.SkipWithError("the music was not decoded");
+    while (!stream.Ended()) us.push_back(Micros([&] { stream.MixInto(buffer.data(), buffer.size(), format); }));
   }
   Report(state, us);
-  state.counters["steps"] = static_cast<double>(us.size()) / static_cast<double>(state.iterations());
+  state.counters["buffers"] = static_cast<double>(us.size()) / static_cast<double>(state.iterations());
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_TenMinuteMusicDecodeSteps)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicStreamBuffers)->Arg(0)->Arg(1)->Arg(2)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantrel

@@ -4,7 +4,9 @@
 #   lib/games/vantrel/vantrel         the program, with img/, snd/, svg/ and
 #                                     translations/ beside it as links to the
 #                                     data folder,
-#   lib/games/vantrel/vantrel-render  and its renderer for zooms above two
+#   lib/games/vantrel/vantrel-render  its renderer for zooms above two,
+#   lib/games/vantrel/vantrel-sound.so and its sound module, loaded after the
+#                                     first frame (audio/sound_module.h)
 #   share/games/vantrel/{img,snd,svg} the pictures (each language's own in
 #                                     img/<language>/, svg/<language>/),
 #                                     sounds and the pictures' vector sources
@@ -30,6 +32,10 @@ option(VANTREL_INSTALL_LINTIAN_OVERRIDES "Install the notes for lintian (Debian 
 install(TARGETS vantrel vantrel-render RUNTIME DESTINATION ${VANTREL_INSTALL_PROGRAM_DIR} COMPONENT program)
 # The translations, the same on every architecture, with the data.
 install(FILES ${VANTREL_QM_FILES} DESTINATION ${VANTREL_INSTALL_DATA_DIR}/translations COMPONENT data)
+# A private module of the program's own, beside it (no SONAME, loaded by its
+# path): not executable, as Debian wants shared objects.
+install(TARGETS vantrel_sound LIBRARY DESTINATION ${VANTREL_INSTALL_PROGRAM_DIR} COMPONENT program
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 if(VANTREL_BUILD_ASSETS)
   # The folders as a whole: whatever the asset rules render lands in them.
   install(DIRECTORY ${VANTREL_RUNTIME_DIR}/img ${VANTREL_RUNTIME_DIR}/snd ${VANTREL_RUNTIME_DIR}/svg

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -54,23 +55,32 @@ std::optional<RegularFile> OpenRegularFile(const std::filesystem::path& path, st
   return file;
 }
 
-std::optional<std::string> ReadToEnd(const FileHandle& file, std::size_t maxBytes, std::string* why) {
-  std::string bytes;
-  char buffer[65536];
+std::optional<std::string> ReadToEnd(const FileHandle& file, std::size_t maxBytes, std::string* why,
+                                     std::size_t expectedBytes) {
+  // Read straight into the result, sized for what is expected and one byte
+  // more (one more shows a file over the bound, or one that grew): a large
+  // picture is then copied nowhere on its way in.
+  std::string bytes(std::min(expectedBytes, maxBytes) + 1, '\0');
+  std::size_t used = 0;
   for (;;) {
-    const std::size_t room = maxBytes - bytes.size() + 1;  // one more shows a file over the bound
-    const ssize_t got = ::read(file.Fd(), buffer, room < sizeof buffer ? room : sizeof buffer);
+    if (used == bytes.size()) {
+      if (used > maxBytes) {
+        Say(why, "larger than " + std::to_string(maxBytes) + " bytes");
+        return std::nullopt;
+      }
+      bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(used * 2, 65536)));
+    }
+    const ssize_t got = ::read(file.Fd(), bytes.data() + used, bytes.size() - used);
     if (got < 0) {
       if (errno == EINTR) continue;
       Say(why, SystemReason(errno));
       return std::nullopt;
     }
-    if (got == 0) return bytes;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-    if (bytes.size() > maxBytes) {
-      Say(why, "larger than " + std::to_string(maxBytes) + " bytes");
-      return std::nullopt;
+    if (got == 0) {
+      bytes.resize(used);
+      return bytes;
     }
+    used += static_cast<std::size_t>(got);
   }
 }
 
@@ -82,9 +92,7 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     Say(why, "larger than " + std::to_string(maxBytes) + " bytes");
     return std::nullopt;
   }
-  std::optional<std::string> bytes = ReadToEnd(file->handle, maxBytes, why);
-  if (bytes) bytes->shrink_to_fit();
-  return bytes;
+  return ReadToEnd(file->handle, maxBytes, why, static_cast<std::size_t>(file->size));
 }
 
 long long ReadAt(const FileHandle& file, std::uint64_t offset, void* into, std::size_t count) {

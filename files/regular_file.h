@@ -61,7 +61,9 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 
 // Reads the bytes of `file` from its position to its end, at most `maxBytes`
 // of them; nothing when there are more or the system reports an error.
-std::optional<std::string> ReadToEnd(const FileHandle& file, std::size_t maxBytes, std::string* why = nullptr);
+// `expectedBytes` (the file's size, when known) only sizes the first read.
+std::optional<std::string> ReadToEnd(const FileHandle& file, std::size_t maxBytes, std::string* why = nullptr,
+                                     std::size_t expectedBytes = 0);
 
 // Reads exactly `count` bytes at `offset`; false at the end of the file or on
 // an error.

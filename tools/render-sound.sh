@@ -22,9 +22,12 @@
 #   fade IN OUT          fade-in and fade-out lengths in seconds
 #                        (default 0.003 and 0.03: no click at either end)
 #
-# Every output is 16-bit PCM WAV, 44.1 kHz, stereo. sox runs in repeatable
-# mode (-R): its noise generators and dither are seeded, so a recipe renders
-# the same way every time.
+# Every output is a WAV at 44.1 kHz, stereo: an effect 16-bit PCM, a piece
+# of music 4-bit Microsoft ADPCM (a quarter of the size: the game streams its
+# music from the file as it plays, and the two pieces would otherwise be most
+# of the installed game), rendered and checked as 16-bit PCM first. sox runs
+# in repeatable mode (-R): its noise generators and dither are seeded, so a
+# recipe renders the same way every time.
 set -euo pipefail
 
 RATE=44100
@@ -129,8 +132,10 @@ render_music() {
   else
     cp "$work/body.wav" "$work/loop.wav"
   fi
-  sox -R "$work/loop.wav" -r $RATE -c 2 -e signed-integer -b 16 "$work/out.wav" gain -n "$peak"
-  [ "$(samples_of "$work/out.wav")" = "$loop" ] || die "$abc: the loop came out at the wrong length"
+  sox -R "$work/loop.wav" -r $RATE -c 2 -e signed-integer -b 16 "$work/pcm.wav" gain -n "$peak"
+  [ "$(samples_of "$work/pcm.wav")" = "$loop" ] || die "$abc: the loop came out at the wrong length"
+  # The last block of ADPCM is filled up with silence (at most 46 ms).
+  sox -R "$work/pcm.wav" -e ms-adpcm "$work/out.wav"
   mv -f "$work/out.wav" "$out"
 }
 

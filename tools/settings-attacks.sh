@@ -20,7 +20,7 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 
 # A program folder of its own: the game finds its files beside itself.
 program() {  # folder
-  mkdir -p "$1"; cp "$bin/vantrel" "$1/"; ln -s "$bin/img" "$1/img"; ln -s "$bin/snd" "$1/snd"
+  mkdir -p "$1"; cp "$bin/vantrel" "$bin/vantrel-sound.so" "$1/"; ln -s "$bin/img" "$1/img"; ln -s "$bin/snd" "$1/snd"
 }
 start() {  # folder [user]
   local as=()

@@ -19,7 +19,7 @@ PLAY_PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins qt6-wayland qt6-l10n-tools qt6-tools-dev
   librsvg2-dev libcairo2-dev
   abcmidi fluidsynth musescore-general-soundfont-small sox
-  libsdl2-mixer-dev libasound2-dev
+  libsdl2-dev libasound2-dev
   fonts-ipafont-gothic fonts-dejavu-core
 )
 PACKAGE_PACKAGES=(dpkg-dev fakeroot)

@@ -6,31 +6,21 @@
 # 1. Hostile files as the battle's music (snd/MainBGM.wav): an Ogg stream of
 #    three hours' silence, a 50 MB WAV at 8 kHz, 8-bit mono (109 minutes).
 #    For each, and for the game's own files: how long after the title's first
-#    frame a click on a character shows the battle screen (the warm-up decodes
-#    the music meanwhile), the peak resident memory, the music heard.
+#    frame a click on a character shows the battle screen (the warm-up reads
+#    the music ahead meanwhile), the peak resident memory, the music heard.
 # 2. The sound server stopped during a battle and started again 2 s later:
 #    what is heard before, while it is away and after (the music timer's
 #    restart), and how the game ends when it is quit from the title.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tests/e2e/e2e_lib.sh
 bin=$(cd "${1:-build/dev}/bin" && pwd)
-work=$(mktemp -d /tmp/vantrel-sound-attacks.XXXXXX)
-tools/pulse-test-server.sh start "$work/pulse" >/dev/null
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-game=""
-cleanup() {
-  [ -n "$game" ] && kill -9 "$game" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  tools/pulse-test-server.sh stop "$work/pulse" >/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-export XDG_RUNTIME_DIR=$work/pulse PULSE_SERVER=unix:$work/pulse/pulse/native
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$HOME"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+e2e_need Xvfb xdotool xwininfo xprop pulseaudio sox
+e2e_setup "$(mktemp -d /tmp/vantrel-sound-attacks.XXXXXX)"
+work=$E2E_WORK
+e2e_start_pulse "$work/pulse"
+e2e_start_x
+e2e_home "$work/home"
 
 capture() { stat -c %s "$work/pulse/capture.raw" 2>/dev/null || echo 0; }
 # The loudness of what the server played from byte $1 to the end so far.
@@ -41,22 +31,16 @@ level() {
   tail -c +"$((from + 1))" "$work/pulse/capture.raw" | head -c "$((to - from))" |
     sox -t raw -r 44100 -e signed -b 16 -c 2 - -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'
 }
-window() {  # width: the game's window of that width, up to 30 s; sets $id, $X, $Y
-  local w
-  for _ in $(seq 300); do
-    for w in $(xdotool search --onlyvisible --name '^Vantrel$' 2>/dev/null || true); do
-      eval "$(xdotool getwindowgeometry --shell "$w")"
-      [ "$WIDTH" = "$1" ] && { id=$w; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
 program() {  # folder, then a command making snd/MainBGM.wav there (or nothing)
-  rm -rf "$1"; mkdir -p "$1/snd"
-  cp "$bin/vantrel" "$1/"; ln -s "$bin/img" "$1/img"
-  for f in "$bin"/snd/*; do ln -s "$f" "$1/snd/"; done
+  rm -rf "$1"
+  e2e_program_dir --each "$bin" "$1"
   if [ -n "${2:-}" ]; then rm "$1/snd/MainBGM.wav"; eval "$2"; fi
+}
+start() {  # folder: the game, until its title shows
+  e2e_probe_pages "$1/out.log"
+  "$1/vantrel" >"$1/out.log" 2>"$1/err.log" &
+  game=$!
+  e2e_page Kor_Sub 300 || e2e_die "$E2E_WHY"
 }
 
 echo "== 1. the battle's music replaced"
@@ -70,14 +54,12 @@ for name in own ogg-3h-silence wav-8k-50MB; do
   set -- "$dir"
   program "$dir" "${make[$name]}"
   size=$(stat -L -c %s "$dir/snd/MainBGM.wav")
-  "$dir/vantrel" >"$dir/out.log" 2>"$dir/err.log" &
-  game=$!
-  window 800
+  start "$dir"
   sleep 0.3  # the warm-up starts 50 ms after the first frame
-  start=$(date +%s%N)
-  xdotool mousemove $((X + 523 + 132)) $((Y + 183 + 29)) click 1
-  window 809
-  opened=$(( ($(date +%s%N) - start) / 1000000 ))
+  begun=$(date +%s%N)
+  e2e_click $((523 + 132)) $((183 + 29))
+  e2e_page Kor_Main 300 || e2e_die "$E2E_WHY"
+  opened=$(( ($(date +%s%N) - begun) / 1000000 ))
   from=$(capture); sleep 3
   heard=$(level "$from")
   peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$game/status")
@@ -88,12 +70,10 @@ done
 echo "== 2. the sound server stopped during a battle and started again"
 dir=$work/restart
 program "$dir"
-"$dir/vantrel" >"$dir/out.log" 2>"$dir/err.log" &
-game=$!
-window 800
+start "$dir"
 sleep 1
-xdotool mousemove $((X + 523 + 132)) $((Y + 183 + 29)) click 1
-window 809
+e2e_click $((523 + 132)) $((183 + 29))
+e2e_page Kor_Main 300 || e2e_die "$E2E_WHY"
 from=$(capture); sleep 3
 echo "before: RMS $(level "$from")"
 tools/pulse-test-server.sh stop "$work/pulse" >/dev/null
@@ -103,14 +83,13 @@ tools/pulse-test-server.sh start "$work/pulse" >/dev/null
 sleep 4
 echo "after: RMS $(level 0) (the restarted server's capture, 4 s)"
 # Back to the title through the menu, then its quit button.
-xdotool mousemove $((X + 118)) $((Y + 9)) click 1
-window 800
+e2e_menu 118
+e2e_page Kor_Sub 300 || e2e_die "$E2E_WHY"
 sleep 0.5
-xdotool mousemove $((X + 523 + 132)) $((Y + 551 + 22)) click 1
+e2e_click $((523 + 132)) $((551 + 22))
 status=0
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game" 2>/dev/null; then echo "did not end"; kill -9 "$game"; fi
-wait "$game" || status=$?
-game=""
+e2e_wait_game 50 || { echo "did not end"; kill -9 "$game"; }
+status=${E2E_STATUS:-killed}
 echo "quit: status $status; stderr: $(wc -l <"$dir/err.log") lines"
-echo "work files in $work"
+echo "stderr of the other runs: $(cat "$work"/*/err.log | wc -l) lines"

@@ -1,8 +1,11 @@
 // Checks on the rendered music and sound effects in bin/snd: every file the
-// game opens is there under its exact name, is a plain 16-bit PCM WAV at
-// 44.1 kHz, is audible without clipping, and has the shape its role needs
-// (effects short and click-free at both ends; music looping without a jump,
-// ending in silence and beginning softly).
+// game opens is there under its exact name, an effect a plain 16-bit PCM WAV
+// at 44.1 kHz, a piece of music a 4-bit Microsoft ADPCM WAV at 44.1 kHz (a
+// quarter of the size), every one audible without clipping and of the shape
+// its role needs (effects short and click-free at both ends; music, as SDL
+// decodes it for the game, looping without a jump, ending in silence and
+// beginning softly).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,6 +119,39 @@ std::string ParseWav(const std::vector<unsigned char>& b, Wav& wav) {
   if (pos != b.size()) return "last chunk misses its padding byte";
   if (!haveFmt) return "no fmt chunk";
   if (!haveData) return "no data chunk";
+  return "";
+}
+
+// Checks that a music file is a Microsoft ADPCM WAV (format 2), 4-bit,
+// 44.1 kHz stereo, whose RIFF size is the file's, and decodes it as the game
+// does (SDL's WAVE reader) into `wav`, 16-bit. Returns what is wrong, or "".
+std::string DecodeMusic(const std::vector<unsigned char>& b, Wav& wav) {
+  if (b.size() < 36) return "shorter than a RIFF header";
+  if (std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0 ||
+      std::memcmp(b.data() + 12, "fmt ", 4) != 0)
+    return "not RIFF/WAVE with its format first";
+  if (Le32(b.data() + 4) != b.size() - 8) return "RIFF size does not match the file size";
+  const unsigned char* f = b.data() + 20;
+  if (Le16(f) != 2) return "format tag " + std::to_string(Le16(f)) + " is not Microsoft ADPCM (2)";
+  if (Le16(f + 14) != 4) return "not 4-bit";
+  if (Le32(f + 4) != kRate) return "not 44100 Hz";
+  if (Le16(f + 2) != 2) return "not stereo";
+  SDL_AudioSpec spec{};
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(b.data(), int(b.size())), 1, &spec, &samples, &length) == nullptr)
+    return std::string("SDL cannot decode it: ") + SDL_GetError();
+  if (spec.format != AUDIO_S16LSB || spec.channels != 2 || spec.freq != int(kRate)) {
+    SDL_FreeWAV(samples);
+    return "SDL decodes it to another layout";
+  }
+  wav.format = 1;
+  wav.channels = 2;
+  wav.bits = 16;
+  wav.rate = kRate;
+  wav.samples.resize(length / 2);
+  std::memcpy(wav.samples.data(), samples, wav.samples.size() * 2);
+  SDL_FreeWAV(samples);
   return "";
 }
 
@@ -327,11 +363,19 @@ TEST(SoundFiles, EveryFileTheGameOpensIsInSndUnderItsName) {
 
 class SoundFile : public testing::TestWithParam<SoundCase> {};
 
-TEST_P(SoundFile, HeaderIsPlain16BitPcmAt44kAndFitsTheFileSize) {
+// An effect plain 16-bit PCM, a piece of music Microsoft ADPCM, each at
+// 44.1 kHz with headers that fit the file.
+TEST_P(SoundFile, IsStoredAsItsRoleWantsAndFitsTheFileSize) {
   const std::filesystem::path path = PathOf(GetParam());
   ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path;
   Wav wav;
-  EXPECT_EQ(ParseWav(ReadBytes(path), wav), "") << path;
+  if (GetParam().kind == Kind::Effect) {
+    EXPECT_EQ(ParseWav(ReadBytes(path), wav), "") << path;
+  } else {
+    EXPECT_EQ(DecodeMusic(ReadBytes(path), wav), "") << path;
+    // A quarter of 16-bit PCM, and a little for the block headers.
+    EXPECT_LE(double(std::filesystem::file_size(path)), 0.26 * 4 * kRate * wav.Seconds()) << path;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, SoundFile, testing::ValuesIn(kSounds), NameOf);
@@ -341,7 +385,11 @@ class LoadedSound : public testing::TestWithParam<SoundCase> {
   void SetUp() override {
     const std::filesystem::path path = PathOf(GetParam());
     ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path << " is missing";
-    ASSERT_EQ(ParseWav(ReadBytes(path), wav_), "") << path;
+    if (GetParam().kind == Kind::Effect) {
+      ASSERT_EQ(ParseWav(ReadBytes(path), wav_), "") << path;
+    } else {
+      ASSERT_EQ(DecodeMusic(ReadBytes(path), wav_), "") << path;
+    }
     ASSERT_GT(wav_.Frames(), 4u) << path;
   }
   Wav wav_;

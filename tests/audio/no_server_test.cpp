@@ -1,4 +1,4 @@
-// The SDL2_mixer speakers with no sound server anywhere: the game stays
+// The SDL speakers with no sound server anywhere: the game stays
 // silent, every call returns, nothing ever reports that it has stopped (so no
 // music timer restarts anything), nothing spins and nothing is printed.
 #include <gtest/gtest.h>

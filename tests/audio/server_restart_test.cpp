@@ -103,7 +103,8 @@ TEST_F(SoundServerRestart, TheNextSoundsAfterTheServerIsBackAreHeard) {
   constexpr double kMusicHz = 900, kEffectHz = 2100;
   test::WriteBytes(File(snd::MainBGM), test::ToneWav({{1.5, kMusicHz, 0.4}}));
   test::WriteBytes(File(snd::Miss), test::ToneWav({{0.3, kEffectHz, 0.4}}));
-  auto speakers = std::make_unique<SdlSpeakers>();
+  // The music streamed from its file, as the game's is; the effect kept.
+  auto speakers = std::make_unique<SdlSpeakers>(kSoundCacheBudgetBytes, 100'000);
   SndModule sound(program_.string(), *speakers);
   ASSERT_TRUE(speakers->OpenDevice()) << "SDL opens no audio output on the private server";
 

@@ -1,7 +1,8 @@
-// The SDL2_mixer speakers against a real sound server: what the game plays is heard,
+// The SDL speakers against a real sound server: what the game plays is heard,
 // in full, together with other sounds, from the beginning when played again,
-// and music that has ended reports it and loops. The tests listen to the
-// private PulseAudio server's capture of everything it played.
+// and music that has ended reports it and loops, held in memory or streamed
+// from its file (compressed or not). The tests listen to the private
+// PulseAudio server's capture of everything it played.
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -47,6 +48,10 @@ std::string ReadText(const std::filesystem::path& file) {
 
 class Speakers : public ::testing::Test {
  protected:
+  // `streamAboveBytes`: sounds longer than this decoded are streamed.
+  explicit Speakers(std::size_t streamAboveBytes = kStreamAboveBytes)
+      : speakers_(kSoundCacheBudgetBytes, streamAboveBytes) {}
+
   void SetUp() override {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime == nullptr || *runtime == '\0')
@@ -95,6 +100,15 @@ class Speakers : public ::testing::Test {
     for (int w = total - windows; w < total; ++w)
       if (test::Rms(&samples[static_cast<std::size_t>(w) * test::kWindow]) > 0.01) return false;
     return true;
+  }
+
+  // The file as Microsoft ADPCM, as the game's music ships (made by sox).
+  void CompressWithSox(std::string_view relative) const {
+    const std::string file = File(relative);
+    ASSERT_EQ(std::system(("sox '" + file + "' -e ms-adpcm '" + file + ".adpcm.wav' && mv '" + file +
+                           ".adpcm.wav' '" + file + "'").c_str()),
+              0)
+        << "is sox installed?";
   }
 
   std::filesystem::path server_;
@@ -311,6 +325,70 @@ TEST_F(Speakers, AFileThatFailedPlaysOnceItIsReadable) {
   EXPECT_GE(test::WindowsWithTone(heard, 800, 0.4), 27);
 }
 
+
+// The music as the game plays it: streamed from its file as it plays (here
+// every sound is streamed, however short), Microsoft ADPCM as it ships.
+class StreamedMusic : public Speakers {
+ protected:
+  StreamedMusic() : Speakers(0) {}
+};
+
+TEST_F(StreamedMusic, CompressedMusicLoopsWholeFromItsBeginning) {
+  constexpr int kSteps = 4;
+  const std::string music = File(snd::MainBGM);
+  folder_.WriteTone(snd::MainBGM, test::SteppedTone(kSteps, 0.1));
+  CompressWithSox(snd::MainBGM);
+  auto tap = Listen();
+  ASSERT_TRUE(StartWindowMusic(*sound_, switches_, music));
+  EXPECT_EQ(speakers_.Cache().HeldBytes(), 0u) << "the music was kept decoded";
+  const bool looped = PumpUntil([&] {
+    MusicLoopTick(*sound_, music);
+    return test::Restarts(test::HeardSteps(test::ReadSteps(tap->Update(), kSteps, 0.1))).size() >= 2;
+  });
+  ASSERT_TRUE(looped) << "the music did not loop twice";
+  sound_->CloseSnd(music);
+  EXPECT_EQ(sound_->GetSndMode(music), "");
+
+  const auto readings = test::ReadSteps(tap->Samples(), kSteps, 0.1);
+  const auto heard = test::HeardSteps(readings);
+  SCOPED_TRACE("heard: " + test::Describe(readings));
+  const auto restarts = test::Restarts(heard);
+  ASSERT_GE(restarts.size(), 2u);
+  for (std::size_t pass = 0; pass < 2; ++pass) {
+    const std::size_t from = pass == 0 ? 0 : restarts[pass - 1];
+    const std::set<int> steps(heard.begin() + static_cast<long>(from),
+                              heard.begin() + static_cast<long>(restarts[pass]));
+    EXPECT_EQ(steps.size(), static_cast<std::size_t>(kSteps)) << "pass " << pass << " was not whole";
+    EXPECT_EQ(heard[restarts[pass]], 0) << "the music did not start again from its beginning";
+  }
+  EXPECT_EQ(test::MixedWindows(readings), 0) << "two passes sounded at once";
+  // At its level: the file's 0.4, not louder.
+  EXPECT_GE(test::WindowsWithTone(tap->Samples(), test::StepHz(0), 0.3), 8);
+  EXPECT_EQ(test::WindowsWithTone(tap->Samples(), test::StepHz(0), 0.5), 0);
+}
+
+TEST_F(StreamedMusic, TwoPiecesOfMusicAndAnEffectSoundTogetherAndCloseStopsOne) {
+  // A won battle opens a viewer, whose music starts before the battle's is
+  // closed.
+  const std::string battle = File(snd::MainBGM);
+  const std::string gallery = File(snd::OmakeBGM);
+  folder_.WriteTone(snd::MainBGM, {{3.0, 600, 0.3}});
+  folder_.WriteTone(snd::OmakeBGM, {{3.0, 1500, 0.3}});
+  CompressWithSox(snd::OmakeBGM);
+  auto tap = Listen();
+  sound_->PlaySnd(battle);
+  sound_->PlaySnd(gallery);
+  ASSERT_TRUE(PumpUntil([&] { return test::WindowsWithBothTones(tap->Update(), 600, 1500, 0.2) >= 10; }))
+      << "the two pieces did not sound together";
+  sound_->CloseSnd(battle);
+  EXPECT_EQ(sound_->GetSndMode(gallery), "PLAYING");
+  const int battleBefore = test::WindowsWithTone(tap->Update(), 600, 0.2);
+  const int galleryBefore = test::WindowsWithTone(tap->Samples(), 1500, 0.2);
+  ASSERT_TRUE(PumpUntil([&] { return test::WindowsWithTone(tap->Update(), 1500, 0.2) >= galleryBefore + 30; }));
+  EXPECT_LE(test::WindowsWithTone(tap->Samples(), 600, 0.2), battleBefore + 10) << "the closed music played on";
+  sound_->CloseAllSnd();
+  ASSERT_TRUE(PumpUntil([&] { return QuietAtEnd(tap->Update(), 30); }));
+}
 
 // The game closes a sound the moment it has ended and opens it again (the
 // music timer), or cuts an effect off by playing it anew. Both happen at any

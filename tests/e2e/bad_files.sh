@@ -12,8 +12,9 @@
 # each reported the same way. And a 1x picture copied as its @2x file: at
 # scale 2 the title looks exactly as it does without any @2x file.
 #
-# Sounds: every sound file missing, then every one corrupt. The game plays a
-# battle without a sound, answers the player and quits normally.
+# Sounds: every sound file missing, then every one corrupt, then the sound
+# module missing or corrupt. The game plays a battle without a sound, answers
+# the player and quits normally; without its module it says so once.
 #
 #   bad_files.sh <bin dir> <e2e_probe> <pulse dir> <work dir>
 # Exit 77: skipped (no Xvfb or xdotool).
@@ -212,10 +213,13 @@ RETTITLE_X=118
 mapE_x=12 mapE_y=11 mapM_x=12 mapM_y=318
 cell() { echo $(( $1 + 1 + $3 * 30 + 14 )) $(( $2 + 1 + $4 * 30 + 14 )); }
 
-sound_case() {  # missing|corrupt
+sound_case() {  # missing|corrupt (every sound file), module-missing|module-corrupt (the sound module)
   local how=$1 reason="" f from to level changed
   case_dir "sounds-$how"
-  for f in "$dir"/snd/*; do break_file "$f" "$how"; done
+  case $how in
+    module-*) break_file "$dir/vantrel-sound.so" "${how#module-}" ;;
+    *) for f in "$dir"/snd/*; do break_file "$f" "$how"; done ;;
+  esac
   start_game
   from=$(capture_size)
   if ! find_page Kor_Sub; then reason="the title did not come up"; fi
@@ -252,6 +256,13 @@ sound_case() {  # missing|corrupt
       if ! ended 50; then reason="the game did not end after ゲーム終了"
       elif [ "$status" != 0 ]; then reason="the game ended with status $status"
       fi
+      # Without its sound module the game says so once, naming it; broken
+      # sound files it plays without a word.
+      case $how in
+        module-*) [ "$(wc -l <"$dir/err.log")" = 1 ] && grep -qF "$dir/vantrel-sound.so" "$dir/err.log" \
+                    || reason="stderr should be one line naming the sound module, got: $(head -3 "$dir/err.log")" ;;
+        *) [ -s "$dir/err.log" ] && reason="stderr should be empty, got: $(head -3 "$dir/err.log")" ;;
+      esac
     else
       reason="the title did not come back"
     fi
@@ -262,6 +273,8 @@ sound_case() {  # missing|corrupt
 
 sound_case missing
 sound_case corrupt
+sound_case module-missing
+sound_case module-corrupt
 
 echo "bad files: $passes passed, $failures failed (work files in $work)"
 [ "$failures" = 0 ]

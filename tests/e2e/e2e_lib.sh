@@ -10,7 +10,7 @@
 #   e2e_need Xvfb xdotool                  # or exit 77
 #   e2e_setup "$work"                      # a fresh work folder; clean-up on exit
 #   e2e_start_x                            # DISPLAY of our own (-noreset)
-#   e2e_program_dir "$bin" "$work/game"    # the program, its renderer, img/ snd/ svg/
+#   e2e_program_dir "$bin" "$work/game"    # the program, its renderer and sound module, img/ snd/ svg/
 #   e2e_home "$work/home"
 #   e2e_probe_pages "$work/game.log"       # the game reports where it shows its pages
 #   "$work/game/vantrel" >"$work/game.log" 2>&1 & game=$!
@@ -35,8 +35,8 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 # The folders the program reads beside itself (the translations too: a
 # desktop in another language gets the game in it).
 E2E_DATA_FOLDERS=(img snd svg translations)
-# The programs it runs from beside itself.
-E2E_HELPERS=(vantrel-render)
+# What it runs or loads from beside itself: the renderer, the sound module.
+E2E_HELPERS=(vantrel-render vantrel-sound.so)
 
 # Prints the failure and ends the script with status 1.
 e2e_die() { echo "FAIL: $*"; exit 1; }
@@ -169,8 +169,8 @@ e2e_start_weston() {  # [width height = 1280 1024]
 }
 
 # A program folder of its own, so that the settings file starts empty and
-# the game may write beside itself: the program hard-linked (or copied) from
-# the build, and the data folders linked. With --each, the data folders are
+# the game may write beside itself: the program and its helpers hard-linked
+# (or copied) from the build, and the data folders linked. With --each, the data folders are
 # real folders of links, one a file, so that a test can take one file away
 # or replace it.
 e2e_program_dir() {  # [--each] bin dir

@@ -13,11 +13,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
-# Laid out as Debian's games: the command, the program and its renderer
-# with img/, snd/, svg/ and translations/ beside them (links into the data
-# folder), the data (each language's pictures in img/<language>/), the
-# desktop files, the manual page and the licence.
-for f in games/vantrel lib/games/vantrel/vantrel lib/games/vantrel/vantrel-render \
+# Laid out as Debian's games: the command, the program, its renderer and its
+# sound module with img/, snd/, svg/ and translations/ beside them (links into
+# the data folder), the data (each language's pictures in img/<language>/),
+# the desktop files, the manual page and the licence.
+for f in games/vantrel lib/games/vantrel/vantrel lib/games/vantrel/vantrel-render lib/games/vantrel/vantrel-sound.so \
          share/games/vantrel/img/Stage1-FG_M.bmp share/games/vantrel/svg/ui/manifest.txt \
          "share/games/vantrel/img/×▲爆発[指]爆発[戦].bmp" share/games/vantrel/snd/MainBGM.wav \
          "share/games/vantrel/snd/ハズレ.WAV" lib/games/vantrel/img/Stage1-FG_M.bmp lib/games/vantrel/snd/MainBGM.wav \
@@ -40,6 +40,11 @@ for size in 16 32 48 64 128 256; do
   [ -f "$icon" ] || fail "no ${size}x${size} icon"
 done
 [ -x "$prefix/games/vantrel" ] || fail "the launcher is not executable"
+# Sound comes from the module after the first frame: the program itself
+# links nothing of SDL, and the module is a plain shared object.
+if readelf -d "$prefix/lib/games/vantrel/vantrel" | grep -i 'NEEDED.*sdl'; then fail "the program links SDL"; fi
+readelf -d "$prefix/lib/games/vantrel/vantrel-sound.so" | grep -q 'NEEDED.*libSDL2' || fail "the sound module does not name SDL"
+[ ! -x "$prefix/lib/games/vantrel/vantrel-sound.so" ] || fail "the sound module is executable"
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix/share/metainfo/org.vantrel.Vantrel.metainfo.xml" || fail "metainfo does not validate"
 fi
@@ -80,6 +85,7 @@ e2e_click 655 573   # ゲーム終了
 e2e_wait_game 50 || true
 status=${E2E_STATUS:-running}
 [ "$status" = 0 ] || e2e_die "the installed game ended with $status: $(cat "$work/game.log")"
+if grep 'no sound' "$work/game.log"; then e2e_die "the installed game found no usable sound module"; fi
 RUN
 chmod +x "$work/run.sh"
 if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then

@@ -79,11 +79,14 @@ misplaced=$(contents "$data" | grep -vE '^/usr/share/(games/vantrel|doc/vantrel-
 [ -z "$misplaced" ] || fail "vantrel-data holds files outside the data folder: $(head -3 <<<"$misplaced")"
 misplaced=$(contents "$deb" | grep -E '^/usr/share/games/' || true)
 [ -z "$misplaced" ] || fail "vantrel holds files of the data folder: $(head -3 <<<"$misplaced")"
-contents "$data" | grep -q '^/usr/share/games/vantrel/img/' || fail "vantrel-data holds no pictures"
+# (Listed first: grep -q would stop reading at its first match and, with
+# pipefail, the listing cut short would read as a failure.)
+contents "$data" >"$work/data-files"
+grep -q '^/usr/share/games/vantrel/img/' "$work/data-files" || fail "vantrel-data holds no pictures"
 # The translations and each language's pictures are data, beside the rest.
 for f in /usr/share/games/vantrel/translations/vantrel_en.qm /usr/share/games/vantrel/img/en/Title-Back.bmp \
          /usr/share/games/vantrel/svg/en/ui/title-back.svg; do
-  contents "$data" | grep -qxF "$f" || fail "vantrel-data does not hold $f"
+  grep -qxF "$f" "$work/data-files" || fail "vantrel-data does not hold $f"
 done
 
 # --- install -------------------------------------------------------------------
@@ -104,7 +107,8 @@ dpkg -L "${packages[@]}" | LC_ALL=C sort -u >"$work/package-files"
 sizes=$(dpkg-query -W -f='${Package} ${Installed-Size}\n' "${packages[@]}")
 total=$(awk '{ s += $2 } END { print s }' <<<"$sizes")
 echo "installed size: $(tr '\n' ' ' <<<"$sizes")KiB; together $total KiB ($(awk -v k="$total" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }') MB)"
-for f in /usr/games/vantrel /usr/lib/games/vantrel/vantrel /usr/share/games/vantrel/img/Stage1-FG_M.bmp \
+for f in /usr/games/vantrel /usr/lib/games/vantrel/vantrel /usr/lib/games/vantrel/vantrel-sound.so \
+         /usr/share/games/vantrel/img/Stage1-FG_M.bmp \
          /usr/share/games/vantrel/snd/MainBGM.wav /usr/share/man/man6/vantrel.6.gz \
          /usr/share/doc/vantrel/copyright /usr/share/doc/vantrel/changelog.gz \
          /usr/share/applications/org.vantrel.Vantrel.desktop /usr/share/metainfo/org.vantrel.Vantrel.metainfo.xml \
@@ -191,6 +195,8 @@ echo "the battle took a command unit at column $placed, row 4"
 alive
 kill "$game"; wait "$game" 2>/dev/null || true; game=""
 e2e_stop_x
+# The sound module was found beside the program and loaded.
+if grep 'no sound' "$work/game.log"; then fail "the installed game found no usable sound module"; fi
 
 listing >"$work/usr-played"
 diff "$work/usr-installed" "$work/usr-played" >"$work/usr-written.diff" ||

@@ -45,12 +45,21 @@ void PictureButton::MakeFaces() {
   if (!shown.isEmpty() && base.size() != shown)
     base = base.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   base.setDevicePixelRatio(ratio);
-  QImage hover = theme::HoverFace(base), pressed = theme::PressedFace(base);
-  hover.setDevicePixelRatio(ratio);
-  pressed.setDevicePixelRatio(ratio);
   normal_ = QPixmap::fromImage(base);
-  hover_ = QPixmap::fromImage(hover);
-  pressed_ = QPixmap::fromImage(pressed);
+  // The other looks when first shown: not on the way to the first frame.
+  hover_ = pressed_ = QPixmap();
+}
+
+const QPixmap& PictureButton::FaceFor(Look look) {
+  if (look == Look::Normal) return normal_;
+  QPixmap& face = look == Look::Hover ? hover_ : pressed_;
+  if (face.isNull()) {
+    const QImage base = normal_.toImage();
+    QImage made = look == Look::Hover ? theme::HoverFace(base) : theme::PressedFace(base);
+    made.setDevicePixelRatio(normal_.devicePixelRatio());
+    face = QPixmap::fromImage(made);
+  }
+  return face;
 }
 
 bool PictureButton::ShowsFocus() const { return hasFocus() && KeyboardInUse(*this); }
@@ -71,9 +80,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
   // The faces follow the button's size and the screen's density.
   if (normal_.isNull() || normal_.size() != (QSizeF(size()) * devicePixelRatioF()).toSize()) MakeFaces();
   QPainter painter(this);
-  const Look look = CurrentLook();
-  const QPixmap& shown = look == Look::Pressed ? pressed_ : look == Look::Hover ? hover_ : normal_;
-  painter.drawPixmap(rect(), shown);
+  painter.drawPixmap(rect(), FaceFor(CurrentLook()));
   if (ShowsFocus()) theme::PaintFocusFrame(painter, rect(), ZoomOf(*this));
 }
 

@@ -67,9 +67,11 @@ class PictureButton final : public SingleClicksOnly<QAbstractButton>, public Fol
 
  private:
   void MakeFaces();
+  // The picture at its shown size in that look (made the first time).
+  const QPixmap& FaceFor(Look look);
 
   QPixmap face_;
-  // The picture at its shown size, and its two other looks.
+  // The picture at its shown size, and its two other looks once shown.
   QPixmap normal_, hover_, pressed_;
 };
 
