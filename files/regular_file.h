@@ -70,4 +70,32 @@ bool ReadExactlyAt(const FileHandle& file, std::uint64_t offset, void* into, std
 // Reads up to `count` bytes at `offset`; how many were read, or -1 on an error.
 long long ReadAt(const FileHandle& file, std::uint64_t offset, void* into, std::size_t count);
 
+// A regular file mapped into memory, read-only, unmapped with this object.
+// Nothing is read when it is mapped: a page is read from the disk when it is
+// first touched, so mapping a large file costs a few system calls.
+class MappedFile {
+ public:
+  MappedFile() = default;
+  ~MappedFile();
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  const unsigned char* Data() const { return data_; }
+  std::size_t Size() const { return size_; }
+
+ private:
+  friend std::optional<MappedFile> MapRegularFile(const std::filesystem::path&, std::size_t, std::string*);
+  MappedFile(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
+  const unsigned char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// The regular file at `path` mapped, opened as OpenRegularFile opens it, when
+// it holds at least one byte and at most `maxBytes`; otherwise nothing, with
+// the reason.
+std::optional<MappedFile> MapRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                         std::string* why = nullptr);
+
 }  // namespace vantrel

@@ -1,5 +1,5 @@
-# Checks on the rendered pictures (every file the game loads, beside the
-# executable) and on the picture generator itself.
+# Checks on the rendered pictures (every file the game loads, as the
+# generator renders it) and on the picture generator itself.
 add_executable(vantrel_images_tests
   ${CMAKE_CURRENT_LIST_DIR}/images_files_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/battle_frame_tests.cpp
@@ -11,7 +11,7 @@ add_executable(vantrel_images_tests
 target_link_libraries(vantrel_images_tests PRIVATE
   vantrel_assetgen_core vantrel_battle vantrel_bonus_pages Qt6::Gui GTest::gtest_main vantrel_warnings)
 target_compile_definitions(vantrel_images_tests PRIVATE
-  VANTREL_RUNTIME_DIR="${VANTREL_RUNTIME_DIR}"
+  VANTREL_RENDERED_DIR="${VANTREL_RENDERED_DIR}"
   VANTREL_IMG_SOURCE_DIR="${PROJECT_SOURCE_DIR}/assets/img"
   VANTREL_ASSETGEN="$<TARGET_FILE:vantrel-assetgen>")
 # The file checks look at the pictures of this build: render them first.
