@@ -12,13 +12,16 @@
 # also rendered with that language's words into img/<language>/ (and its @2x
 # file), from the sources with those words, which the generator writes into
 # svg/<language>/<group>/ (copied beside the executable for the game's own
-# renderer). A picture without words has one rendering for every language.
+# renderer, as the common sources are, each SVG gzip-compressed). A picture
+# without words has one rendering for every language.
 #
 # The game reads the renderings from img/ beside the executable: the pictures
 # it names as files of its own (VANTREL_LOOSE_PICTURES, below) as BMP files
 # there, every other one from the picture store img/pictures.rcc, which
 # tools/picture_store lists and Qt's rcc packs, each picture compressed with
 # zstd (docs/architecture.md, "Where a picture comes from").
+
+find_program(VANTREL_GZIP gzip REQUIRED)
 
 file(GLOB _vantrel_manifests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*/manifest.txt)
 list(SORT _vantrel_manifests)
@@ -85,13 +88,15 @@ foreach(_manifest IN LISTS _vantrel_manifests)
   if(NOT _outputs)
     continue()
   endif()
-  # A language's sources (with every SVG they embed) go beside the program.
+  # A language's sources (with every SVG they embed) go beside the program,
+  # compressed as the common ones below.
   set(_copy_language_sources)
   if(_group_has_words)
     foreach(_language IN LISTS _vantrel_languages)
       list(APPEND _copy_language_sources
-           COMMAND ${CMAKE_COMMAND} -E copy_directory ${VANTREL_RENDERED_DIR}/svg/${_language}/${_group}
-                   ${VANTREL_RUNTIME_DIR}/svg/${_language}/${_group})
+           COMMAND ${CMAKE_COMMAND} -DFROM=${VANTREL_RENDERED_DIR}/svg/${_language}/${_group}
+                   -DTO=${VANTREL_RUNTIME_DIR}/svg/${_language}/${_group} -DGZIP=${VANTREL_GZIP}
+                   -P ${CMAKE_CURRENT_LIST_DIR}/copy_sources.cmake)
     endforeach()
   endif()
 
@@ -102,21 +107,31 @@ foreach(_manifest IN LISTS _vantrel_manifests)
     OUTPUT ${_outputs}
     COMMAND vantrel-assetgen --out ${VANTREL_RENDERED_DIR} ${_vantrel_words_args} ${_manifest}
     ${_copy_language_sources}
-    DEPENDS vantrel-assetgen ${_manifest} ${_sources} ${_vantrel_word_tables}
+    DEPENDS vantrel-assetgen ${_manifest} ${_sources} ${_vantrel_word_tables} ${CMAKE_CURRENT_LIST_DIR}/copy_sources.cmake
     COMMENT "Rendering pictures: ${_group}"
     VERBATIM)
   list(APPEND _vantrel_all_images ${_outputs})
 
   # The vector sources beside the pictures, as the game's own renderer reads
   # them for zooms above twice the designed size: svg/<group>/ with the
-  # group's manifest and every file its SVGs may embed.
+  # group's manifest and every file its SVGs may embed, each SVG compressed
+  # with gzip under its own name (a quarter of the room; librsvg and the
+  # renderer read it either way).
   set(_vector_outputs)
   foreach(_source IN LISTS _sources _manifest)
     file(RELATIVE_PATH _relative ${_group_dir} ${_source})
     set(_copy ${VANTREL_RUNTIME_DIR}/svg/${_group}/${_relative})
-    add_custom_command(OUTPUT ${_copy}
-                       COMMAND ${CMAKE_COMMAND} -E copy ${_source} ${_copy}
-                       DEPENDS ${_source} VERBATIM)
+    get_filename_component(_copy_folder ${_copy} DIRECTORY)
+    if(_source MATCHES "\\.svg$")
+      add_custom_command(OUTPUT ${_copy}
+                         COMMAND ${CMAKE_COMMAND} -E make_directory ${_copy_folder}
+                         COMMAND ${VANTREL_GZIP} -9 -n -c ${_source} > ${_copy}
+                         DEPENDS ${_source} VERBATIM)
+    else()
+      add_custom_command(OUTPUT ${_copy}
+                         COMMAND ${CMAKE_COMMAND} -E copy ${_source} ${_copy}
+                         DEPENDS ${_source} VERBATIM)
+    endif()
     list(APPEND _vector_outputs ${_copy})
   endforeach()
   list(APPEND _vantrel_all_images ${_vector_outputs})
