@@ -111,6 +111,10 @@ MappedFile::~MappedFile() {
   if (data_ != nullptr) ::munmap(const_cast<unsigned char*>(data_), size_);
 }
 
+void MappedFile::Release() const {
+  if (data_ != nullptr) ::madvise(const_cast<unsigned char*>(data_), size_, MADV_DONTNEED);
+}
+
 MappedFile::MappedFile(MappedFile&& other) noexcept : data_(other.data_), size_(other.size_) {
   other.data_ = nullptr;
   other.size_ = 0;
@@ -140,6 +144,10 @@ std::optional<MappedFile> MapRegularFile(const std::filesystem::path& path, std:
     Say(why, SystemReason(errno));
     return std::nullopt;
   }
+  // Read one page here, one there: without this, the system reads ahead (here
+  // up to 8 MiB) at the first touch and maps all it read, which then counts
+  // as the program's memory though nothing of it is used.
+  ::madvise(data, size, MADV_RANDOM);
   // The mapping stays when the descriptor is closed.
   return MappedFile(static_cast<const unsigned char*>(data), size);
 }

@@ -72,7 +72,9 @@ long long ReadAt(const FileHandle& file, std::uint64_t offset, void* into, std::
 
 // A regular file mapped into memory, read-only, unmapped with this object.
 // Nothing is read when it is mapped: a page is read from the disk when it is
-// first touched, so mapping a large file costs a few system calls.
+// first touched, that page and no more (the mapping is read at random), so
+// mapping a large file costs a few system calls and reading a part of it
+// takes that part's room.
 class MappedFile {
  public:
   MappedFile() = default;
@@ -84,6 +86,11 @@ class MappedFile {
 
   const unsigned char* Data() const { return data_; }
   std::size_t Size() const { return size_; }
+  // Lets go of the pages read so far: they stay in the system's file cache
+  // (the next touch maps them again), but no longer count as this program's
+  // memory. The system may have mapped far more than was touched (a whole
+  // large page of its cache for one byte).
+  void Release() const;
 
  private:
   friend std::optional<MappedFile> MapRegularFile(const std::filesystem::path&, std::size_t, std::string*);

@@ -71,32 +71,39 @@ bool PictureStore::IsOpen() const { return mapping_ != nullptr; }
 
 QByteArray PictureStore::Bytes(const QString& name, qint64 maxBytes) const {
   if (!mapping_) return {};
-  const QResource entry(mapping_->root + name);
-  if (!entry.isValid()) return {};
-  // A file, not a folder (which has no bytes), its bytes inside the file.
-  const unsigned char* begin = mapping_->file.Data();
-  const unsigned char* data = entry.data();
-  if (data == nullptr || data < begin || entry.size() < 0 ||
-      entry.size() > qint64(mapping_->file.Size()) - (data - begin)) {
-    return {};
-  }
-  // Bounded before anything is unpacked.
-  const qint64 size = entry.uncompressedSize();
-  if (size <= 0 || size > maxBytes) return {};
-  QByteArray bytes = entry.uncompressedData();
-  if (bytes.size() != size) return {};
-  // A stored picture is kept as it is in the file: a copy outlives the store.
-  bytes.detach();
+  const auto unpacked = [&]() -> QByteArray {
+    const QResource entry(mapping_->root + name);
+    if (!entry.isValid()) return {};
+    // A file, not a folder (which has no bytes), its bytes inside the file.
+    const unsigned char* begin = mapping_->file.Data();
+    const unsigned char* data = entry.data();
+    if (data == nullptr || data < begin || entry.size() < 0 ||
+        entry.size() > qint64(mapping_->file.Size()) - (data - begin)) {
+      return {};
+    }
+    // Bounded before anything is unpacked.
+    const qint64 size = entry.uncompressedSize();
+    if (size <= 0 || size > maxBytes) return {};
+    QByteArray bytes = entry.uncompressedData();
+    if (bytes.size() != size) return {};
+    // A picture stored as it is points into the file: a copy outlives the store.
+    bytes.detach();
+    return bytes;
+  };
+  QByteArray bytes = unpacked();
+  mapping_->file.Release();
   return bytes;
 }
 
 bool PictureStore::Holds(const QString& name) const {
   if (!mapping_) return false;
+  bool found = false;
   for (const QString& entry : {name, name + QStringLiteral(".tiles")}) {
-    const QResource found(mapping_->root + entry);
-    if (found.isValid() && found.data() != nullptr) return true;  // a file, not a folder
+    const QResource resource(mapping_->root + entry);
+    found = found || (resource.isValid() && resource.data() != nullptr);  // a file, not a folder
   }
-  return false;
+  mapping_->file.Release();
+  return found;
 }
 
 QImage PictureStore::Read(const QString& name) const {
