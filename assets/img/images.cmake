@@ -141,7 +141,9 @@ endforeach()
 # maps, the marker strip, the portrait strips) stay files of their own in img/,
 # at the designed size, as a player may replace them; everything else goes
 # into the store. rcc keeps a picture compressed wherever that saves a byte
-# (--threshold 1); zstd's level 16 packs the pictures in about 15 s of one core.
+# (--threshold 1); zstd's level 18 packs the pictures in about 15 s of one
+# core (level 16: 9 s and 0.7 MB more; 19: 29 s and 0.3 MB less), and they
+# unpack as fast at any level.
 set(VANTREL_LOOSE_PICTURES Stage1-FG_M.bmp Stage1-FG_E.bmp ×▲爆発[指]爆発[戦].bmp Chara-0.bmp Chara-1.bmp Chara-2.bmp)
 set(_vantrel_store ${VANTREL_RUNTIME_DIR}/img/pictures.rcc)
 set(_vantrel_store_work ${CMAKE_BINARY_DIR}/picture-store)
@@ -155,7 +157,7 @@ add_custom_command(
   OUTPUT ${_vantrel_store} ${_vantrel_loose_outputs}
   COMMAND vantrel-pack-pictures --rendered ${VANTREL_RENDERED_DIR} --out ${VANTREL_RUNTIME_DIR}/img
           --work ${_vantrel_store_work} ${_vantrel_loose_args}
-  COMMAND Qt6::rcc --binary --compress-algo zstd --compress 16 --threshold 1
+  COMMAND Qt6::rcc --binary --compress-algo zstd --compress 18 --threshold 1
           ${_vantrel_store_work}/pictures.qrc -o ${_vantrel_store}.part
   COMMAND ${CMAKE_COMMAND} -E rename ${_vantrel_store}.part ${_vantrel_store}
   DEPENDS vantrel-pack-pictures ${_vantrel_all_images}
