@@ -107,10 +107,10 @@ QImage TileStrip(const QImage& picture, const PictureTiles& tiles) {
   return strip;
 }
 
-QImage PutTiles(const QImage& base, const QImage& strip, const PictureTiles& tiles) {
+QImage PutTiles(QImage base, const QImage& strip, const PictureTiles& tiles) {
   if (tiles.side < 1 || tiles.columns < 1) return {};
   if (!tiles.at.empty() && strip.size() != StripSize(tiles.at.size(), tiles.side, tiles.columns)) return {};
-  QImage picture = base.convertToFormat(QImage::Format_RGB32);
+  QImage picture = std::move(base).convertToFormat(QImage::Format_RGB32);
   const QImage from = strip.convertToFormat(QImage::Format_RGB32);
   for (std::size_t i = 0; i < tiles.at.size(); ++i) {
     const QPoint corner = tiles.at[i];

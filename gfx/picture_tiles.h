@@ -57,6 +57,7 @@ QImage TileStrip(const QImage& picture, const PictureTiles& tiles);
 
 // `base` with the tiles of `strip` put in, RGB32; a null image when they do
 // not fit: a corner outside `base`, or a strip not of the size the tiles take.
-QImage PutTiles(const QImage& base, const QImage& strip, const PictureTiles& tiles);
+// A base handed over (std::move) is changed in place rather than copied.
+QImage PutTiles(QImage base, const QImage& strip, const PictureTiles& tiles);
 
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "files/regular_file.h"
 #include "gfx/picture_tiles.h"
@@ -112,14 +113,14 @@ QImage PictureStore::Read(const QString& name) const {
   const std::optional<PictureTiles> tiles = ParseTiles(std::string_view(index.constData(), std::size_t(index.size())));
   if (!tiles) return {};
   // Over a whole picture of the store, never over another of tiles.
-  const QImage base = DecodePicture(Bytes(QString::fromStdString(tiles->base), kMaxPictureFileBytes));
+  QImage base = DecodePicture(Bytes(QString::fromStdString(tiles->base), kMaxPictureFileBytes));
   if (base.isNull()) return {};
   QImage strip;
   if (!tiles->at.empty()) {
     strip = DecodePicture(Bytes(name + QStringLiteral(".tiles.bmp"), kMaxPictureFileBytes));
     if (strip.isNull()) return {};
   }
-  return PutTiles(base, strip, *tiles);
+  return PutTiles(std::move(base), strip, *tiles);
 }
 
 QSize PictureStore::Size(const QString& name) const {
