@@ -52,7 +52,7 @@ struct Services {
 };
 
 bool PicturesPresent() {
-  return QFile::exists(QCoreApplication::applicationDirPath() + "/img/Title-Back.bmp");
+  return bench::PictureBeside("\\img\\Title-Back.bmp");
 }
 
 // The title screen waiting for a choice: reported as the share of one core

@@ -1,6 +1,7 @@
 // What the window benchmarks share: message boxes that never open, an exit
 // that never ends the program, running the event loop for a while, a probe
-// for a widget's first paint, and the benchmark program's start.
+// for a widget's first paint, whether the rendered pictures lie beside the
+// benchmark, and the benchmark program's start.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,11 @@
 #include <QObject>
 #include <QTimer>
 
+#include <string_view>
+
 #include "ui/shell/app_services.h"
+#include "ui/shell/picture_store.h"
+#include "ui/shell/pictures.h"
 
 namespace vantrel::bench {
 
@@ -25,6 +30,14 @@ class NoExit final : public ProgramExit {
  public:
   void EndProgram() override {}
 };
+
+// Whether the game would find `picture` ("\\img\\Title-Back.bmp") beside the
+// benchmark: a file of its own or in the picture store there.
+inline bool PictureBeside(std::string_view picture) {
+  const QString dir = QCoreApplication::applicationDirPath();
+  const PictureStore store(PictureStore::FileIn(dir));
+  return PictureExists(dir, picture, &store);
+}
 
 inline void RunEventLoopFor(int ms) {
   QEventLoop loop;

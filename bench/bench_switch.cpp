@@ -166,7 +166,7 @@ void ReportCpu(benchmark::State& state, double cpu) {
 }
 
 bool PicturesPresent() {
-  return QFile::exists(QCoreApplication::applicationDirPath() + "/img/Title-Back.bmp");
+  return bench::PictureBeside("\\img\\Title-Back.bmp");
 }
 
 void BM_TitleToBattle(benchmark::State& state) {

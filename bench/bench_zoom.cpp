@@ -68,7 +68,7 @@ struct Game {
 };
 
 bool PicturesPresent() {
-  return QFile::exists(QCoreApplication::applicationDirPath() + "/img/Main-Back.bmp");
+  return bench::PictureBeside("\\img\\Main-Back.bmp");
 }
 
 // Notes the first paint of the battle page after it was armed.

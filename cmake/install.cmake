@@ -41,7 +41,7 @@ if(VANTREL_BUILD_ASSETS)
   install(DIRECTORY ${VANTREL_RUNTIME_DIR}/img ${VANTREL_RUNTIME_DIR}/snd ${VANTREL_RUNTIME_DIR}/svg
           DESTINATION ${VANTREL_INSTALL_DATA_DIR} COMPONENT data)
   foreach(size 16 32 48 64 128 256)
-    install(FILES ${VANTREL_RUNTIME_DIR}/icons/vantrel-${size}.png
+    install(FILES ${VANTREL_RENDERED_DIR}/icons/vantrel-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME org.vantrel.Vantrel.png OPTIONAL COMPONENT program)
   endforeach()

@@ -1,6 +1,7 @@
 #include "files/regular_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,6 +113,51 @@ long long ReadAt(const FileHandle& file, std::uint64_t offset, void* into, std::
 
 bool ReadExactlyAt(const FileHandle& file, std::uint64_t offset, void* into, std::size_t count) {
   return ReadAt(file, offset, into, count) == static_cast<long long>(count);
+}
+
+MappedFile::~MappedFile() {
+  if (data_ != nullptr) ::munmap(const_cast<unsigned char*>(data_), size_);
+}
+
+void MappedFile::Release() const {
+  if (data_ != nullptr) ::madvise(const_cast<unsigned char*>(data_), size_, MADV_DONTNEED);
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept : data_(other.data_), size_(other.size_) {
+  other.data_ = nullptr;
+  other.size_ = 0;
+}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  if (this != &other) {
+    if (data_ != nullptr) ::munmap(const_cast<unsigned char*>(data_), size_);
+    data_ = other.data_;
+    size_ = other.size_;
+    other.data_ = nullptr;
+    other.size_ = 0;
+  }
+  return *this;
+}
+
+std::optional<MappedFile> MapRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string* why) {
+  std::optional<RegularFile> file = OpenRegularFile(path, why);
+  if (!file) return std::nullopt;
+  if (file->size == 0 || file->size > maxBytes) {
+    Say(why, file->size == 0 ? "empty" : "larger than " + std::to_string(maxBytes) + " bytes");
+    return std::nullopt;
+  }
+  const auto size = static_cast<std::size_t>(file->size);
+  void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file->handle.Fd(), 0);
+  if (data == MAP_FAILED) {
+    Say(why, SystemReason(errno));
+    return std::nullopt;
+  }
+  // Read one page here, one there: without this, the system reads ahead (here
+  // up to 8 MiB) at the first touch and maps all it read, which then counts
+  // as the program's memory though nothing of it is used.
+  ::madvise(data, size, MADV_RANDOM);
+  // The mapping stays when the descriptor is closed.
+  return MappedFile(static_cast<const unsigned char*>(data), size);
 }
 
 }  // namespace vantrel

@@ -72,4 +72,39 @@ bool ReadExactlyAt(const FileHandle& file, std::uint64_t offset, void* into, std
 // Reads up to `count` bytes at `offset`; how many were read, or -1 on an error.
 long long ReadAt(const FileHandle& file, std::uint64_t offset, void* into, std::size_t count);
 
+// A regular file mapped into memory, read-only, unmapped with this object.
+// Nothing is read when it is mapped: a page is read from the disk when it is
+// first touched, that page and no more (the mapping is read at random), so
+// mapping a large file costs a few system calls and reading a part of it
+// takes that part's room.
+class MappedFile {
+ public:
+  MappedFile() = default;
+  ~MappedFile();
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  const unsigned char* Data() const { return data_; }
+  std::size_t Size() const { return size_; }
+  // Lets go of the pages read so far: they stay in the system's file cache
+  // (the next touch maps them again), but no longer count as this program's
+  // memory. The system may have mapped far more than was touched (a whole
+  // large page of its cache for one byte).
+  void Release() const;
+
+ private:
+  friend std::optional<MappedFile> MapRegularFile(const std::filesystem::path&, std::size_t, std::string*);
+  MappedFile(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
+  const unsigned char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// The regular file at `path` mapped, opened as OpenRegularFile opens it, when
+// it holds at least one byte and at most `maxBytes`; otherwise nothing, with
+// the reason.
+std::optional<MappedFile> MapRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                         std::string* why = nullptr);
+
 }  // namespace vantrel

@@ -9,15 +9,15 @@ set -euo pipefail
 
 set_name=${1:-test}
 
-# The compilers, Qt, the renderers of the pictures and sounds, the sound
-# library; the fonts the pictures are drawn with and the game shows; Qt's
-# window-system plugins, X11's and Wayland's; Qt's translation tools, which
-# make the game's translations (lupdate and lrelease, and qt6-tools-dev for
-# CMake's qt_add_translations).
+# The compilers, Qt, the renderers of the pictures and sounds (zlib reads
+# the compressed vector sources), the sound library; the fonts the pictures
+# are drawn with and the game shows; Qt's window-system plugins, X11's and
+# Wayland's; Qt's translation tools, which make the game's translations
+# (lupdate and lrelease, and qt6-tools-dev for CMake's qt_add_translations).
 PLAY_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins qt6-wayland qt6-l10n-tools qt6-tools-dev
-  librsvg2-dev libcairo2-dev
+  librsvg2-dev libcairo2-dev zlib1g-dev
   abcmidi fluidsynth musescore-general-soundfont-small sox
   libsdl2-dev libasound2-dev
   fonts-ipafont-gothic fonts-dejavu-core

@@ -23,7 +23,7 @@ namespace layout = vantrel::battle_layout;
 
 namespace {
 
-const fs::path kBinDir = VANTREL_RUNTIME_DIR;
+const fs::path kRenderedDir = VANTREL_RENDERED_DIR;
 const vantrel::TwipsPerPixel kScale{};  // the design resolution, 15 twips per pixel
 
 // A map grid's rectangle in pixels, as the battle screen sets it up: 19 × 9
@@ -43,9 +43,9 @@ bool IsGold(QRgb c) {
 // What the player sees before the maps are drawn: the background with the
 // strip over it at its place.
 QImage BackgroundWithStrip() {
-  QImage back = imagetest::loadImage(assetgen::outputPath(kBinDir, "Main-Back.bmp"))
+  QImage back = imagetest::loadImage(assetgen::outputPath(kRenderedDir, "Main-Back.bmp"))
                     .convertToFormat(QImage::Format_RGB32);
-  const QImage strip = imagetest::loadImage(assetgen::outputPath(kBinDir, "Main-Strip.bmp"));
+  const QImage strip = imagetest::loadImage(assetgen::outputPath(kRenderedDir, "Main-Strip.bmp"));
   QPainter painter(&back);
   painter.drawImage(layout::ToPixels(layout::Picture1, kScale).topLeft(), strip);
   return back;
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(BothMaps, MapFrame,
 // The player's map is drawn over the strip's lower rows; its ornament (the
 // brightest, most golden pixels) must lie in the rows still seen.
 TEST(MainStrip, OrnamentLiesInTheRowsTheMapLeavesUncovered) {
-  const QImage strip = imagetest::loadImage(assetgen::outputPath(kBinDir, "Main-Strip.bmp"));
+  const QImage strip = imagetest::loadImage(assetgen::outputPath(kRenderedDir, "Main-Strip.bmp"));
   const QRect place = layout::ToPixels(layout::Picture1, kScale);
   ASSERT_EQ(strip.size(), place.size());
   const QRect map = MapRect(layout::FG_M_Left, layout::FG_M_Top);

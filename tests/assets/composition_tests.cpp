@@ -28,13 +28,13 @@
 
 namespace {
 
-const std::filesystem::path kBinDir = VANTREL_RUNTIME_DIR;
+const std::filesystem::path kRenderedDir = VANTREL_RENDERED_DIR;
 constexpr int kWindowWidth = 800;
 constexpr int kDensities[] = {1, 2};
 
 QImage Load(const std::string& name, int density) {
   const std::string file = density == 1 ? name : assetgen::doubleDensityName(name);
-  return imagetest::loadImage(assetgen::outputPath(kBinDir, file)).convertToFormat(QImage::Format_RGB32);
+  return imagetest::loadImage(assetgen::outputPath(kRenderedDir, file)).convertToFormat(QImage::Format_RGB32);
 }
 
 // "\img\CG0C-2.bmp" -> "CG0C-2.bmp"

@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::filesystem::path kBinDir = VANTREL_RUNTIME_DIR;
+const std::filesystem::path kRenderedDir = VANTREL_RENDERED_DIR;
 
 double Distance(QRgb a, QRgb b) {
   return std::hypot(qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b));
@@ -34,7 +34,7 @@ double OffMix(QRgb c, QRgb a, QRgb b) {
 
 TEST(GalleryMenu, LatinCaptionsAreClearOfThePortraits) {
   const QImage back =
-      imagetest::loadImage(assetgen::outputPath(kBinDir, "Omake-Back.bmp")).convertToFormat(QImage::Format_RGB32);
+      imagetest::loadImage(assetgen::outputPath(kRenderedDir, "Omake-Back.bmp")).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(back.size(), QSize(800, 600));
   // The caption lines of the three monitors (x 556..756 keeps clear of the
   // frame and of the lamp at the right end).

@@ -1,6 +1,8 @@
-// The rendered pictures, as the game finds them in img/ and icons/ beside its
-// executable: every file present, with the right name, size and format, and
-// the marker strip keyed so that exactly its transparent area is pure blue.
+// The rendered pictures, as the generator leaves them in img/ and icons/ of the
+// renderings' folder (the game reads them from its picture store and img/;
+// picture_store_tests checks that it reads exactly these): every file
+// present, with the right name, size and format, and the marker strip keyed
+// so that exactly its transparent area is pure blue.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,7 @@ using imagetest::FileFormat;
 
 namespace {
 
-const fs::path kBinDir = VANTREL_RUNTIME_DIR;
+const fs::path kRenderedDir = VANTREL_RENDERED_DIR;
 const fs::path kSourceDir = VANTREL_IMG_SOURCE_DIR;
 const char* const kMarkerStrip = "×▲爆発[指]爆発[戦].bmp";
 
@@ -34,7 +36,7 @@ std::vector<fs::path> manifestFiles() {
 // Checks one rendered file against the size its manifest line promises.
 void expectRendered(const std::string& output, int width, int height) {
   SCOPED_TRACE(output);
-  const fs::path file = assetgen::outputPath(kBinDir, output);
+  const fs::path file = assetgen::outputPath(kRenderedDir, output);
   ASSERT_TRUE(fs::exists(file)) << imagetest::toQString(file).toStdString() << " is missing";
   const FileFormat f = imagetest::readFormat(file);
   if (assetgen::isPngOutput(output)) {
@@ -95,10 +97,10 @@ TEST(RenderedPictures, EveryPictureHasItsDoubleDensityFile) {
       const std::string twiceName = assetgen::doubleDensityName(e.output);
       if (twiceName.empty()) continue;
       SCOPED_TRACE(twiceName);
-      const fs::path file = assetgen::outputPath(kBinDir, twiceName);
+      const fs::path file = assetgen::outputPath(kRenderedDir, twiceName);
       ASSERT_TRUE(fs::exists(file)) << imagetest::toQString(file).toStdString() << " is missing";
       const FileFormat f = imagetest::readFormat(file);
-      const FileFormat once = imagetest::readFormat(assetgen::outputPath(kBinDir, e.output));
+      const FileFormat once = imagetest::readFormat(assetgen::outputPath(kRenderedDir, e.output));
       ASSERT_EQ(f.kind, once.kind) << f.problem;
       EXPECT_EQ(f.bitsPerPixel, once.bitsPerPixel);
       EXPECT_EQ(f.hasAlpha, once.hasAlpha);
@@ -108,7 +110,7 @@ TEST(RenderedPictures, EveryPictureHasItsDoubleDensityFile) {
       ASSERT_EQ(twice.size(), QSize(2 * e.width, 2 * e.height)) << "Qt cannot load it";
       EXPECT_LT(uniformBlockShare(twice), 0.98) << "looks blown up from the 1x picture";
       if (!e.keyed) continue;
-      const QImage onceImage = imagetest::loadImage(assetgen::outputPath(kBinDir, e.output));
+      const QImage onceImage = imagetest::loadImage(assetgen::outputPath(kRenderedDir, e.output));
       EXPECT_NEAR(keyShare(twice), keyShare(onceImage), 0.02) << "the transparent area differs from the 1x file's";
       for (int y = 0; y < twice.height(); ++y) {
         for (int x = 0; x < twice.width(); ++x) {
@@ -215,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(AllGroups, KnownPicture, ::testing::ValuesIn(knownPictu
 class MarkerStrip : public ::testing::Test {
  protected:
   void SetUp() override {
-    image = imagetest::loadImage(assetgen::outputPath(kBinDir, kMarkerStrip));
+    image = imagetest::loadImage(assetgen::outputPath(kRenderedDir, kMarkerStrip));
     ASSERT_EQ(image.size(), QSize(300, 30));
   }
   QImage image;
@@ -251,7 +253,7 @@ TEST_F(MarkerStrip, EveryUsedMarkerLetsTheTileShowAroundIt) {
 // The white miss marker must stand out on every tile of both maps.
 TEST(MapPictures, HaveNoNearWhiteArea) {
   for (const char* name : {"Stage1-FG_M.bmp", "Stage1-FG_E.bmp"}) {
-    const QImage map = imagetest::loadImage(assetgen::outputPath(kBinDir, name));
+    const QImage map = imagetest::loadImage(assetgen::outputPath(kRenderedDir, name));
     ASSERT_EQ(map.size(), QSize(570, 270)) << name;
     int nearWhite = 0;
     for (int y = 0; y < map.height(); ++y) {

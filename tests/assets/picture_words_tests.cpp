@@ -2,6 +2,7 @@
 // words of an SVG, and writing an SVG with a language's words.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -142,6 +143,16 @@ TEST(SvgWords, AClosureHoldsEachDrawnFileOnceAndNothingOutsideTheFolder) {
   imagetest::writeText(dir / "g" / "part.svg", "<svg><image href='parts/deep.svg'/><image href='host.svg'/></svg>");
   imagetest::writeText(dir / "g" / "parts" / "deep.svg", "<svg><image href='../part.svg'/></svg>");
   imagetest::writeText(dir / "outside.svg", "<svg/>");
+  EXPECT_EQ(assetgen::svgClosure(dir / "g", "host.svg"),
+            (std::vector<fs::path>{"host.svg", "part.svg", "parts/deep.svg"}));
+  // The same, compressed as the game installs them under their own names.
+  for (const char* file : {"host.svg", "part.svg", "parts/deep.svg"}) {
+    const fs::path path = dir / "g" / file;
+    const std::string text = assetgen::readSource(path);
+    ASSERT_EQ(QProcess::execute("gzip", {"-n", imagetest::toQString(path)}), 0);
+    fs::rename(fs::path(path.string() + ".gz"), path);
+    EXPECT_EQ(assetgen::readSource(path), text) << file;
+  }
   EXPECT_EQ(assetgen::svgClosure(dir / "g", "host.svg"),
             (std::vector<fs::path>{"host.svg", "part.svg", "parts/deep.svg"}));
 }

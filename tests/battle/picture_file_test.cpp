@@ -9,24 +9,23 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "fifo_watchdog.h"
+#include "packed_store.h"
 #include "ui/shell/picture_file.h"
+#include "ui/shell/picture_store.h"
 #include "ui/shell/pictures.h"
 
 namespace vantrel {
 namespace {
+
+using testing::FifoWatchdog;
 
 constexpr int kWidth = 30, kHeight = 20;
 
@@ -145,8 +144,27 @@ std::vector<Layout> AcceptedLayouts() {
   };
 }
 
-class PictureFiles : public ::testing::Test {
+// Each case with nothing behind the files, and again over a picture store
+// holding a whole copy of every picture read: a file of its own wins, broken
+// or not, and is read with every guarantee of a file.
+class PictureFiles : public ::testing::TestWithParam<bool> {
  protected:
+  void SetUp() override {
+    if (!GetParam()) return;
+    QImage once(kWidth, kHeight, QImage::Format_RGB32), twice(2 * kWidth, 2 * kHeight, QImage::Format_RGB32);
+    once.fill(qRgb(1, 2, 3));
+    twice.fill(qRgb(4, 5, 6));
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const char* stem : {"cut", "hostile1", "hostile2", "p"}) {
+      files.emplace_back(QString(stem) + ".bmp", testing::BmpBytes(once));
+      files.emplace_back(QString(stem) + "@2x.bmp", testing::BmpBytes(twice));
+    }
+    QString error;
+    ASSERT_TRUE(testing::PackStore(PictureStore::FileIn(dir_.path()), files, &error)) << error.toStdString();
+    store_ = std::make_unique<PictureStore>(PictureStore::FileIn(dir_.path()));
+    ASSERT_TRUE(store_->IsOpen());
+  }
+
   QString Path(const QString& name) const { return dir_.filePath(name); }
   void Write(const QString& name, const QByteArray& bytes) const {
     QFile out(Path(name));
@@ -161,13 +179,19 @@ class PictureFiles : public ::testing::Test {
     return stem + "@2x.bmp";
   }
   QImage Load(const QString& stem, int density) const {
-    return LoadPictureFor(dir_.path(), ("\\" + stem + ".bmp").toStdString(), density);
+    return LoadPictureFor(dir_.path(), ("\\" + stem + ".bmp").toStdString(), density, store_.get());
   }
 
   QTemporaryDir dir_;
+  std::unique_ptr<PictureStore> store_;
 };
 
-TEST_F(PictureFiles, EveryAcceptedLayoutIsReadWholeAndReportedWhenCutShort) {
+INSTANTIATE_TEST_SUITE_P(Files, PictureFiles, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "OverAPictureStore" : "Alone";
+                         });
+
+TEST_P(PictureFiles, EveryAcceptedLayoutIsReadWholeAndReportedWhenCutShort) {
   for (const Layout& layout : AcceptedLayouts()) {
     SCOPED_TRACE(layout.name);
     Write("whole.bmp", layout.whole);
@@ -192,38 +216,7 @@ TEST_F(PictureFiles, EveryAcceptedLayoutIsReadWholeAndReportedWhenCutShort) {
   }
 }
 
-// Opens `fifo` for writing once, if the reader has not given up by itself
-// within a few seconds: a reader that blocks in open() is let go and the
-// test fails instead of hanging.
-class FifoWatchdog {
- public:
-  explicit FifoWatchdog(std::string fifo) : thread_([this, fifo = std::move(fifo)] {
-    std::unique_lock lock(mutex_);
-    if (wake_.wait_for(lock, std::chrono::seconds(3), [this] { return done_; })) return;
-    rescued_ = true;
-    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) ::close(fd);
-  }) {}
-  // True when the reader had to be let go.
-  bool Finish() {
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-    return rescued_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool done_ = false;
-  std::atomic<bool> rescued_ = false;
-  std::thread thread_;
-};
-
-TEST_F(PictureFiles, HostileFilesAreReportedByNameWithoutBlockingOrTakingMemory) {
+TEST_P(PictureFiles, HostileFilesAreReportedByNameWithoutBlockingOrTakingMemory) {
   struct Case {
     const char* name;
     std::function<void(const QString& path)> make;
@@ -287,7 +280,7 @@ TEST_F(PictureFiles, HostileFilesAreReportedByNameWithoutBlockingOrTakingMemory)
 
 // An @2x file must be exactly twice its 1x file's size; anything else is
 // not used and the 1x picture is drawn instead, as when there is no @2x file.
-TEST_F(PictureFiles, AnAt2xFileOfAnyOtherSizeIsNotUsed) {
+TEST_P(PictureFiles, AnAt2xFileOfAnyOtherSizeIsNotUsed) {
   const auto write = [&](const QString& name, QSize size, QRgb colour) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
@@ -310,14 +303,14 @@ TEST_F(PictureFiles, AnAt2xFileOfAnyOtherSizeIsNotUsed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     write("p@2x.bmp", c.at2x, twice);
-    const QImage image = LoadPictureFor(dir_.path(), "\\p.bmp", 2.0);
+    const QImage image = LoadPictureFor(dir_.path(), "\\p.bmp", 2.0, store_.get());
     EXPECT_EQ(image.deviceIndependentSize(), QSizeF(30, 20)) << "the design's size in logical pixels";
     EXPECT_EQ(image.pixel(0, 0), c.used ? twice : once);
     EXPECT_EQ(image.devicePixelRatio(), c.used ? 2.0 : 1.0);
   }
   // The 1x file's header must be readable to tell.
   Write("p.bmp", "BM not a picture");
-  EXPECT_THROW(LoadPictureFor(dir_.path(), "\\p.bmp", 2.0), AssetError);
+  EXPECT_THROW(LoadPictureFor(dir_.path(), "\\p.bmp", 2.0, store_.get()), AssetError);
 }
 
 }  // namespace

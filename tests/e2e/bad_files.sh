@@ -1,28 +1,33 @@
 #!/usr/bin/env bash
 # The real program with broken files, under one Xvfb display.
 #
-# Pictures: every picture the title and the battle screen load, in turn
-# missing and then corrupt. The game must name the file in one line on stderr
-# and in a message box, and end with status 1 once the box is answered: no
-# crash, no abort, no hang, and no window drawn with a broken picture.
-# (The continue screen's, the gallery's and the viewers' pictures are checked
-# in process by the window factory's tests.) Then hostile files in place of
-# the title's background, at scale 1 and as its @2x file at scale 2: a FIFO,
-# a link to /dev/zero, a folder, a sparse 805 MB bitmap of 16384 × 16384;
-# each reported the same way. And a 1x picture copied as its @2x file: at
-# scale 2 the title looks exactly as it does without any @2x file.
+# Pictures: every picture the title and the battle screen load corrupt, a
+# file of its own in its place (which wins over the picture store's copy),
+# and every one the game keeps as a file of its own missing. The game must
+# name the file in one line on stderr and in a message box, and end with
+# status 1 once the box is answered: no crash, no abort, no hang, and no
+# window drawn with a broken picture. (The continue screen's, the gallery's
+# and the viewers' pictures are checked in process by the window factory's
+# tests.) The picture store missing, cut short, replaced by noise, a FIFO or
+# a folder: the title's pictures are missing, reported the same way. Then
+# hostile files in place of the title's background, at scale 1 and as its
+# @2x file at scale 2: a FIFO, a link to /dev/zero, a folder, a sparse 805 MB
+# bitmap of 16384 × 16384; each reported the same way. And a 1x picture
+# copied as its @2x file: at scale 2 the title looks exactly as it does
+# without any @2x file, with or without the store behind it.
 #
 # Sounds: every sound file missing, then every one corrupt, then the sound
 # module missing or corrupt. The game plays a battle without a sound, answers
 # the player and quits normally; without its module it says so once.
 #
-#   bad_files.sh <bin dir> <e2e_probe> <pulse dir> <work dir>
+#   bad_files.sh <bin dir> <e2e_probe> <pulse dir> <work dir> [<renderings dir>]
+# (the renderings: the picture generator's files, by default <bin dir>/../rendered)
 # Exit 77: skipped (no Xvfb or xdotool).
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-bin=$1 probe=$2 pulse=$3 work=$4
+bin=$1 probe=$2 pulse=$3 work=$4 rendered=${5:-$(dirname "$1")/rendered}
 
-e2e_need Xvfb xdotool xwininfo xprop import
+e2e_need Xvfb xdotool xwininfo xprop import convert compare
 e2e_setup "$work"
 failures=0 passes=0
 # Large enough for the title at scale 2 (1600 × 1200).
@@ -39,14 +44,18 @@ case_dir() {
   mkdir -p "$dir/home"
 }
 
-# break_file <path in the case dir> missing|corrupt|fifo|zero|folder|huge
+# break_file <path in the case dir> missing|corrupt|cut|fifo|zero|folder|huge [original]
+# (the original: the file whose size a corrupt one takes and whose first half
+# a cut one keeps; by default the file there)
 break_file() {
-  local target=$1 how=$2 size
-  size=$(stat -L -c %s "$target")
+  local target=$1 how=$2 original=${3:-$1} size
+  size=$(stat -L -c %s "$original")
+  if [ "$original" = "$target" ]; then original=$work/original; cp -L "$target" "$original"; fi
   rm -f "$target"
   case "$how" in
     # Corrupt: the right size, but nothing of the file's format left in it.
     corrupt) head -c "$size" /dev/urandom >"$target" ;;
+    cut) head -c $((size / 2)) "$original" >"$target" ;;
     fifo) mkfifo "$target" ;;
     zero) ln -s /dev/zero "$target" ;;
     folder) mkdir "$target" ;;
@@ -108,14 +117,17 @@ verdict() {  # name, then the reason of a failure or nothing
 # chosen: the one whose portrait is broken, otherwise character 0. The title's
 # character buttons, top to bottom: characters 0, 2 and 1.
 declare -A charaY=([0]=183 [2]=245 [1]=306)
-picture_case() {  # file missing|corrupt|fifo|zero|folder|huge [scale]
-  local file=$1 how=$2 name reason="" chara=0 lines
-  scale=${3:-1}
+picture_case() {  # file missing|corrupt|cut|fifo|zero|folder|huge [scale [file named]]
+  local file=$1 how=$2 name reason="" chara=0 lines original named
+  scale=${3:-1} named=${4:-$1}
   name=picture-$how-$scale-$(tr -c 'A-Za-z0-9_.-' '_' <<<"$file")
   case_dir "$name"
-  break_file "$dir/img/$file" "$how"
+  # A picture of the store has no file to break: its rendering tells the size.
+  original=$dir/img/$file
+  [ -e "$original" ] || original=$rendered/img/$file
+  break_file "$dir/img/$file" "$how" "$original"
   start_game
-  case "$file" in
+  case "$named" in
     Title-*) ;;
     *)
       [[ $file =~ ^Chara-([0-9])\.bmp$ ]] && chara=${BASH_REMATCH[1]}
@@ -141,7 +153,7 @@ picture_case() {  # file missing|corrupt|fifo|zero|folder|huge [scale]
   lines=$(grep -c 'cannot read picture' "$dir/err.log" || true)
   if [ -z "$reason" ]; then
     if [ "$lines" != 1 ]; then reason="$lines stderr lines about a picture, expected 1"
-    elif ! grep -qF "img/$file" "$dir/err.log"; then reason="stderr does not name img/$file"
+    elif ! grep -qF "img/$named" "$dir/err.log"; then reason="stderr does not name img/$named"
     fi
   fi
   [ -n "$game" ] && { kill -9 "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; game=""; }
@@ -149,19 +161,26 @@ picture_case() {  # file missing|corrupt|fifo|zero|folder|huge [scale]
   verdict "$how $file" "$reason"
 }
 
-pictures=()
-for f in "$bin"/img/*; do
+pictures=() own=()
+for f in "$rendered"/img/*; do
   f=${f##*/}
   case "$f" in
     *@2x.*) ;;  # read only on high-density screens; this run is at scale 1
-    Title-*|Main-*|Icon-*|Chara-*|Stage1-*|×▲*) pictures+=("$f") ;;
+    Title-*|Main-*|Icon-*|Chara-*|Stage1-*|×▲*)
+      pictures+=("$f")
+      [ -f "$bin/img/$f" ] && own+=("$f") ;;
   esac
 done
-[ "${#pictures[@]}" -ge 18 ] || { echo "FAIL: only ${#pictures[@]} title and battle pictures in $bin/img"; exit 1; }
-for how in missing corrupt; do
-  for f in "${pictures[@]}"; do picture_case "$f" "$how"; done
-done
-echo "pictures: ${#pictures[@]} files, missing and corrupt"
+[ "${#pictures[@]}" -ge 18 ] || { echo "FAIL: only ${#pictures[@]} title and battle pictures in $rendered/img"; exit 1; }
+[ "${#own[@]}" -ge 6 ] || { echo "FAIL: only ${#own[@]} of them are files of their own in $bin/img"; exit 1; }
+for f in "${pictures[@]}"; do picture_case "$f" corrupt; done
+for f in "${own[@]}"; do picture_case "$f" missing; done
+echo "pictures: ${#pictures[@]} files corrupt, the ${#own[@]} files of their own missing"
+
+# Without a whole store the title's pictures are missing: the first one the
+# title reads is named.
+for how in missing cut corrupt fifo folder; do picture_case pictures.rcc "$how" 1 Title-Back.bmp; done
+echo "the picture store: missing, cut short, corrupt, a FIFO, a folder"
 
 for how in fifo zero folder huge; do
   picture_case Title-Back.bmp "$how" 1
@@ -169,14 +188,20 @@ for how in fifo zero folder huge; do
 done
 echo "hostile pictures: 4 kinds at scales 1 and 2"
 
-# The title at scale 2, its screenshot: with every @2x file; without the
-# background's; with the 1x background copied in its place.
-title_shot() {  # name, then what to do to img/Title-Back@2x.bmp
-  local reason=""
+# The title at scale 2, its screenshot: as built (the store holds every @2x
+# file); with the 1x background copied as its @2x file over the store; and,
+# without the store, from the title's own rendered files, without the
+# background's @2x file or with the 1x background copied in its place.
+title_shot() {  # name, then keep|over-store|missing|copy
+  local reason="" f
   case_dir "title-$1"
   case "$2" in
-    missing) rm -f "$dir/img/Title-Back@2x.bmp" ;;
-    copy) rm -f "$dir/img/Title-Back@2x.bmp"; cp "$bin/img/Title-Back.bmp" "$dir/img/Title-Back@2x.bmp" ;;
+    over-store) cp "$rendered/img/Title-Back.bmp" "$dir/img/Title-Back@2x.bmp" ;;
+    missing|copy)
+      rm -f "$dir/img/pictures.rcc"
+      for f in "$rendered"/img/Title-*; do ln -sfn "$f" "$dir/img/${f##*/}"; done
+      rm -f "$dir/img/Title-Back@2x.bmp"
+      [ "$2" = missing ] || cp "$rendered/img/Title-Back.bmp" "$dir/img/Title-Back@2x.bmp" ;;
   esac
   # The window at its designed size: the title at zoom 1, 1600 × 1200 pixels.
   printf '[Window]\nWidth=809\nHeight=619\n' >"$dir/Tarvo.ini"
@@ -193,6 +218,7 @@ title_shot() {  # name, then what to do to img/Title-Back@2x.bmp
   verdict "title at scale 2, @2x background $2" "$reason"
 }
 title_shot whole keep
+title_shot over-store over-store
 title_shot missing missing
 title_shot copy copy
 differ=$(compare -metric AE "$work/title-missing.png" "$work/title-copy.png" null: 2>&1 || true)
@@ -204,6 +230,22 @@ elif [ "${whole%% *}" = 0 ]; then
   verdict "a 1x copy as the @2x file" "the @2x background makes no difference: the comparison shows nothing"
 else
   verdict "a 1x copy as the @2x file" ""
+fi
+# Over the store: the background as without its @2x file. Its left part,
+# the logo, has nothing else on it (the title's other pictures are the
+# store's @2x ones there, the 1x ones without it).
+for shot in over-store missing whole; do
+  convert "$work/title-$shot.png" -crop 900x1200+0+0 +repage "$work/title-$shot-left.png" 2>/dev/null || true
+done
+differ=$(compare -metric AE "$work/title-missing-left.png" "$work/title-over-store-left.png" null: 2>&1 || true)
+whole=$(compare -metric AE "$work/title-whole-left.png" "$work/title-over-store-left.png" null: 2>&1 || true)
+dir=$work/title-over-store
+if [ "$differ" != 0 ]; then
+  verdict "a 1x copy as the @2x file over the store" "the background differs from the one without an @2x file in $differ pixels"
+elif [ "${whole%% *}" = 0 ]; then
+  verdict "a 1x copy as the @2x file over the store" "the store's @2x background was shown"
+else
+  verdict "a 1x copy as the @2x file over the store" ""
 fi
 
 # --- sounds ---------------------------------------------------------------------

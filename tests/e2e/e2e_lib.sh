@@ -10,7 +10,7 @@
 #   e2e_need Xvfb xdotool                  # or exit 77
 #   e2e_setup "$work"                      # a fresh work folder; clean-up on exit
 #   e2e_start_x                            # DISPLAY of our own (-noreset)
-#   e2e_program_dir "$bin" "$work/game"    # the program, its renderer and sound module, img/ snd/ svg/
+#   e2e_program_dir "$bin" "$work/game"    # the program, its renderer and sound module, img/ (the picture store in it) snd/ svg/
 #   e2e_home "$work/home"
 #   e2e_probe_pages "$work/game.log"       # the game reports where it shows its pages
 #   "$work/game/vantrel" >"$work/game.log" 2>&1 & game=$!

@@ -7,11 +7,12 @@
 # (VANTREL_PAGE_PROBE=1: "page <name> <x> <y> <w> <h> <zoom>" inside the game
 # window), so clicks land wherever the window and its zoom put them.
 #
-#   english_desktop.sh <bin dir> <e2e_probe> <work dir>
+#   english_desktop.sh <bin dir> <e2e_probe> <work dir> [<renderings dir>]
+# (the renderings: the picture generator's files, by default <bin dir>/../rendered)
 # Exit 77: skipped (no Xvfb, xdotool or ImageMagick).
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-bin=$1 probe=$2 work=$3
+bin=$1 probe=$2 work=$3 rendered=${4:-$(dirname "$1")/rendered}
 
 e2e_need Xvfb xdotool import compare
 e2e_setup "$work"
@@ -70,8 +71,8 @@ sleep 0.5
 shot title
 if [ "$PZ" = 1.0000 ]; then
   # The prompt and the three name plates.
-  english=$(differs title "$bin/img/en/Title-Back.bmp" 510 150 280 30)
-  japanese=$(differs title "$bin/img/Title-Back.bmp" 510 150 280 30)
+  english=$(differs title "$rendered/img/en/Title-Back.bmp" 510 150 280 30)
+  japanese=$(differs title "$rendered/img/Title-Back.bmp" 510 150 280 30)
   [ "$english" -lt 20 ] && [ "$japanese" -gt 200 ] ||
     fail "the title is not the English one ($english pixels differ from it, $japanese from the Japanese)"
 else

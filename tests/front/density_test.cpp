@@ -33,9 +33,10 @@ constexpr int kRatio = 2;
 
 QString RuntimeDir() { return QStringLiteral(VANTREL_RUNTIME_DIR); }
 
-// The @2x file of a picture, read directly (not through the program).
+// The @2x file of a picture as the generator rendered it (not through the program).
 QImage TwiceFile(std::string_view relative) {
-  const QString path = QString::fromStdString(ProgramFile(RuntimeDir().toStdString(), DoubleDensityFile(relative)));
+  const QString path =
+      QString::fromStdString(ProgramFile(std::string(VANTREL_RENDERED_DIR), DoubleDensityFile(relative)));
   QImage image(path);
   if (image.isNull()) ADD_FAILURE() << path.toStdString() << " cannot be read";
   return image.convertToFormat(QImage::Format_RGB32);

@@ -15,8 +15,9 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 # Laid out as Debian's games: the command, the program, its renderer and its
 # sound module with img/, snd/, svg/ and translations/ beside them (links into
-# the data folder), the data (each language's pictures in img/<language>/),
-# the desktop files, the manual page and the licence.
+# the data folder), the data (in img/ the pictures the game names as files of
+# their own and the picture store with every other, each language's among
+# them), the desktop files, the manual page and the licence.
 for f in games/vantrel lib/games/vantrel/vantrel lib/games/vantrel/vantrel-render lib/games/vantrel/vantrel-sound.so \
          share/games/vantrel/img/Stage1-FG_M.bmp share/games/vantrel/svg/ui/manifest.txt \
          "share/games/vantrel/img/×▲爆発[指]爆発[戦].bmp" share/games/vantrel/snd/MainBGM.wav \
@@ -24,7 +25,8 @@ for f in games/vantrel lib/games/vantrel/vantrel lib/games/vantrel/vantrel-rende
          share/applications/org.vantrel.Vantrel.desktop share/metainfo/org.vantrel.Vantrel.metainfo.xml \
          share/man/man6/vantrel.6.gz share/doc/vantrel/copyright share/doc/vantrel/changelog.gz \
          share/games/vantrel/translations/vantrel_en.qm lib/games/vantrel/translations/vantrel_en.qm \
-         share/games/vantrel/img/en/Title-Back.bmp share/games/vantrel/svg/en/ui/manifest.txt; do
+         share/games/vantrel/img/pictures.rcc lib/games/vantrel/img/pictures.rcc \
+         share/games/vantrel/svg/en/ui/manifest.txt; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 for folder in img snd svg translations; do

@@ -77,9 +77,9 @@ class LanguageRun : public WindowFixture {
     return texts;
   }
 
-  // Whether this build has an English rendering of a picture.
+  // Whether this build rendered a picture in English.
   static bool HasEnglish(const QString& file) {
-    return QFileInfo::exists(kRuntime + "/img/en/" + file.section('\\', -1));
+    return QFileInfo::exists(QStringLiteral(VANTREL_RENDERED_DIR "/img/en/") + file.section('\\', -1));
   }
 
   // Every picture read since the last call was the rendering of `language`:

@@ -2,9 +2,9 @@
 # The Debian packages as a player meets them. Builds them (tools/make-deb.sh:
 # vantrel, the program, and vantrel-data, its pictures and sounds), checks
 # them with lintian and checks how the files are split between them, installs
-# both with apt-get, prints their installed size, lets a normal user created
-# for the test play under Xvfb, then purges both and compares the files of
-# /usr before and after. It installs into the running system, so it runs only
+# both with apt-get, checks that together they take at most 48 MB installed
+# and prints their sizes, lets a normal user created for the test play under
+# Xvfb, then purges both and compares the files of /usr before and after. It installs into the running system, so it runs only
 # as root (CI's throw-away machine); otherwise it says so and skips.
 #   tests/package/package_test.sh [work dir]
 #   (VANTREL_DEBS: the two built .deb files to test instead, program first)
@@ -84,7 +84,7 @@ misplaced=$(contents "$deb" | grep -E '^/usr/share/games/' || true)
 contents "$data" >"$work/data-files"
 grep -q '^/usr/share/games/vantrel/img/' "$work/data-files" || fail "vantrel-data holds no pictures"
 # The translations and each language's pictures are data, beside the rest.
-for f in /usr/share/games/vantrel/translations/vantrel_en.qm /usr/share/games/vantrel/img/en/Title-Back.bmp \
+for f in /usr/share/games/vantrel/translations/vantrel_en.qm /usr/share/games/vantrel/img/pictures.rcc \
          /usr/share/games/vantrel/svg/en/ui/title-back.svg; do
   grep -qxF "$f" "$work/data-files" || fail "vantrel-data does not hold $f"
 done
@@ -103,10 +103,17 @@ if ! apt_get install -y -q "$deb" "$data" >"$work/apt-install.log" 2>&1; then
 fi
 installed=yes
 dpkg -L "${packages[@]}" | LC_ALL=C sort -u >"$work/package-files"
-# What a player's disk gives to the game (dpkg's own figure, in KiB).
+# What a player's disk gives to the game (dpkg's own figure, in KiB): both
+# packages together at most 48 MB, a megabyte counted as dpkg's figures are,
+# 1,048,576 bytes (49,152 KiB). And what a player downloads.
 sizes=$(dpkg-query -W -f='${Package} ${Installed-Size}\n' "${packages[@]}")
 total=$(awk '{ s += $2 } END { print s }' <<<"$sizes")
-echo "installed size: $(tr '\n' ' ' <<<"$sizes")KiB; together $total KiB ($(awk -v k="$total" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }') MB)"
+download=$(($(stat -c %s "$deb") + $(stat -c %s "$data")))
+mib() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1048576 }'; }
+echo "installed size: $(tr '\n' ' ' <<<"$sizes")KiB; together $total KiB ($(mib $((total * 1024))) MB)"
+echo "download: $(stat -c %s "$deb") + $(stat -c %s "$data") bytes; together $(mib "$download") MB"
+[ "$total" -le $((48 * 1024)) ] || fail "both packages install $total KiB, more than 48 MB (49,152 KiB)"
+[ "$download" -le $((25 * 1048576)) ] || fail "both packages are $download bytes to download, more than 25 MB"
 for f in /usr/games/vantrel /usr/lib/games/vantrel/vantrel /usr/lib/games/vantrel/vantrel-sound.so \
          /usr/share/games/vantrel/img/Stage1-FG_M.bmp \
          /usr/share/games/vantrel/snd/MainBGM.wav /usr/share/man/man6/vantrel.6.gz \

@@ -1,5 +1,7 @@
 #include "words.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -214,15 +216,23 @@ bool endsWithSvg(std::string s) {
   return s.size() > 4 && s.compare(s.size() - 4, 4, ".svg") == 0;
 }
 
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string readFile(const std::filesystem::path& file) { return readSource(file); }
 
 }  // namespace
+
+std::string readSource(const std::filesystem::path& file) {
+  // zlib reads a file that is not compressed as it is.
+  const gzFile in = gzopen(file.c_str(), "rb");
+  if (in == nullptr) throw std::runtime_error(file.string() + ": cannot be read");
+  std::string text;
+  char buffer[65536];
+  int got = 0;
+  while ((got = gzread(in, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
+  const bool whole = got == 0;
+  gzclose(in);
+  if (!whole) throw std::runtime_error(file.string() + ": cannot be read");
+  return text;
+}
 
 WordTable parseWordTable(const std::string& text, const std::filesystem::path& file, const std::string& language) {
   WordTable table;

@@ -65,8 +65,13 @@ std::vector<std::string> embeddedSvgFiles(const std::string& svg);
 
 // The file itself and every file it embeds, directly or through another,
 // each once, as paths relative to `folder` (the group's folder), `relative`
-// first.
+// first. The files may be gzip-compressed (readSource).
 std::vector<std::filesystem::path> svgClosure(const std::filesystem::path& folder,
                                               const std::filesystem::path& relative);
+
+// The text of a source file, unpacked where it is gzip-compressed (the game
+// installs its SVGs so, under their own names; librsvg reads them either
+// way). Throws std::runtime_error naming the file when it cannot be read.
+std::string readSource(const std::filesystem::path& file);
 
 }  // namespace assetgen

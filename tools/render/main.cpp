@@ -95,11 +95,6 @@ std::uint64_t fnv1a(const std::string& bytes, std::uint64_t hash = 1469598103934
   return hash;
 }
 
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool wholeAtSize(const fs::path& png, int width, int height) {
   cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
@@ -147,7 +142,7 @@ std::string runJob(const std::vector<fs::path>& sources, const fs::path& cache, 
   const fs::path folder = picture->source.parent_path();
   std::uint64_t hash = 14695981039346656037ull;
   for (const fs::path& file : assetgen::svgClosure(folder, picture->source.filename()))
-    hash = fnv1a(readAll(folder / file), hash);
+    hash = fnv1a(assetgen::readSource(folder / file), hash);
   hash = fnv1a(std::string(picture->keyed ? "keyed" : "plain") + kRulesVersion, hash);
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));

@@ -1,11 +1,11 @@
 #include "ui/shell/picture_library.h"
 
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cmath>
 
 #include "engine/match_state.h"
+#include "ui/shell/picture_store.h"
 #include "ui/shell/pictures.h"
 
 namespace vantrel {
@@ -53,6 +53,15 @@ qreal PictureLibrary::DensityFor(qreal screenScale) {
 
 void PictureLibrary::SetLanguage(const QString& language) { language_ = language; }
 
+const PictureStore& PictureLibrary::Store() {
+  if (!store_ || storeDir_ != programDir_) {
+    store_.reset();  // the old one goes first: one store mapped at a time
+    store_ = std::make_unique<PictureStore>(PictureStore::FileIn(QString::fromStdString(programDir_)));
+    storeDir_ = programDir_;
+  }
+  return *store_;
+}
+
 QString PictureLibrary::FileFor(std::string_view file) {
   const QString common = FromUtf8(file);
   if (language_.isEmpty()) return common;
@@ -61,7 +70,10 @@ QString PictureLibrary::FileFor(std::string_view file) {
   const QString own = common.left(name) + language_ + QLatin1Char('\\') + common.mid(name);
   const QString path = QString::fromStdString(ProgramFile(programDir_, own.toStdString()));
   const auto known = ownRendering_.constFind(path);
-  const bool there = known != ownRendering_.constEnd() ? *known : *ownRendering_.insert(path, QFileInfo::exists(path));
+  const bool there = known != ownRendering_.constEnd()
+                         ? *known
+                         : *ownRendering_.insert(path, PictureExists(QString::fromStdString(programDir_),
+                                                                     own.toStdString(), &Store()));
   return there ? own : common;
 }
 
@@ -71,7 +83,7 @@ PictureLibrary::Shown PictureLibrary::ShownOf(const QImage& picture) {
 }
 
 QImage PictureLibrary::ReadFile(const QString& key, const QString& file, int density) {
-  QImage read = LoadPictureFor(QString::fromStdString(programDir_), file.toStdString(), density);
+  QImage read = LoadPictureFor(QString::fromStdString(programDir_), file.toStdString(), density, &Store());
   if (density == 2 && read.devicePixelRatio() == 1.0) onlyOnce_.insert(key);
   designs_.insert(key, read.deviceIndependentSize());
   read.setText(FileMark, file);

@@ -13,6 +13,11 @@
 // Every picture carries its density as its device pixel ratio, so its
 // logical size is always its designed size.
 //
+// The files come from the program folder's img/ or, where a picture has no
+// file of its own there, from the picture store beside them
+// (img/pictures.rcc, picture_store.h), opened with the first picture asked
+// for and again whenever the program folder changes.
+//
 // Pictures with words come in a rendering per language, img/<language>/
 // beside the common img/ files (and their vector sources in
 // svg/<language>/<group>/ before the common svg/<group>/): in a language
@@ -35,6 +40,8 @@
 #include <string_view>
 
 namespace vantrel {
+
+class PictureStore;
 
 // Makes renderings of a picture's vector source.
 class VectorRenderer {
@@ -80,7 +87,7 @@ class PictureLibrary {
 
   // The file `file` ("\img\Title-Back.bmp") is read from in the present
   // language: "\img\<language>\Title-Back.bmp" where that language has
-  // its own rendering, else `file` itself.
+  // its own rendering (a file of its own or in the store), else `file` itself.
   QString FileFor(std::string_view file);
 
   using Shown = ShownPicture;
@@ -115,6 +122,9 @@ class PictureLibrary {
   // window being dragged larger asks only for the size it ends at.
   void SetRenderDelay(int ms) { renderDelayMs_ = ms; }
 
+  // The picture store of the present program folder (empty where it has none).
+  const PictureStore& Store();
+
  private:
   struct Pending;
   QImage Fine(std::string_view file, qreal screenScale, QSize cells, const Shown& shown);
@@ -123,6 +133,8 @@ class PictureLibrary {
   void StartRenderings();
 
   const std::string& programDir_;
+  std::unique_ptr<PictureStore> store_;
+  std::string storeDir_;  // the program folder store_ belongs to
   QString language_;
   QHash<QString, bool> ownRendering_;  // whole path of a language's file -> whether it is there
   std::unique_ptr<VectorRenderer> renderer_;

@@ -1,17 +1,60 @@
 #include "ui/shell/pictures.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/match_state.h"
+#include "ui/shell/picture_store.h"
 
 namespace vantrel {
+namespace {
 
-QImage LoadPicture(const QString& programDir, std::string_view relative) {
-  return ReadPictureFile(QString::fromStdString(ProgramFile(programDir.toStdString(), relative)));
+QString FileBeside(const QString& programDir, std::string_view relative) {
+  return QString::fromStdString(ProgramFile(programDir.toStdString(), relative));
+}
+
+// Whether anything is at `path` (a link that leads nowhere is nothing); a
+// place that cannot be looked at counts as taken, and then fails to be read.
+bool Taken(const QString& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(QFile::encodeName(path).toStdString(), error);
+  return status.type() != std::filesystem::file_type::not_found;
+}
+
+// Where `relative` is read from: its own file, or the store (`stored`).
+QString Place(const QString& programDir, std::string_view relative, const PictureStore* store, bool* stored) {
+  const QString path = FileBeside(programDir, relative);
+  *stored = store != nullptr && !Taken(path) && store->Holds(StoredName(relative));
+  return path;
+}
+
+}  // namespace
+
+QString StoredName(std::string_view relative) {
+  QString name = QString::fromUtf8(relative.data(), qsizetype(relative.size()));
+  name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  while (name.startsWith(QLatin1Char('/'))) name.remove(0, 1);
+  return name;
+}
+
+QImage LoadPicture(const QString& programDir, std::string_view relative, const PictureStore* store) {
+  bool stored = false;
+  const QString path = Place(programDir, relative, store, &stored);
+  if (!stored) return ReadPictureFile(path);
+  QImage image = store->Read(StoredName(relative));
+  if (image.isNull()) throw AssetError(path);
+  return image;
+}
+
+bool PictureExists(const QString& programDir, std::string_view relative, const PictureStore* store) {
+  bool stored = false;
+  return Taken(Place(programDir, relative, store, &stored)) || stored;
 }
 
 int PictureDensityFor(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2 : 1; }
@@ -41,17 +84,23 @@ std::string DoubleDensityFile(std::string_view relative) {
   return std::string(relative.substr(0, dot)) + "@2x" + std::string(relative.substr(dot));
 }
 
-QImage LoadPictureFor(const QString& programDir, std::string_view relative, qreal devicePixelRatio) {
-  if (PictureDensityFor(devicePixelRatio) == 1) return LoadPicture(programDir, relative);
-  const QString twice =
-      QString::fromStdString(ProgramFile(programDir.toStdString(), DoubleDensityFile(relative)));
-  const QString once = QString::fromStdString(ProgramFile(programDir.toStdString(), relative));
-  if (!QFileInfo::exists(twice)) return ReadPictureFile(once);
-  const QSize designed = ReadPictureFileSize(once);
-  QImage image = ReadPictureFile(twice);
+QImage LoadPictureFor(const QString& programDir, std::string_view relative, qreal devicePixelRatio,
+                      const PictureStore* store) {
+  if (PictureDensityFor(devicePixelRatio) == 1) return LoadPicture(programDir, relative, store);
+  const std::string twice = DoubleDensityFile(relative);
+  if (!PictureExists(programDir, twice, store)) return LoadPicture(programDir, relative, store);
+  bool stored = false;
+  const QString once = Place(programDir, relative, store, &stored);
+  QSize designed;
+  if (!stored) {
+    designed = ReadPictureFileSize(once);
+  } else if (designed = store->Size(StoredName(relative)); designed.isEmpty()) {
+    throw AssetError(once);
+  }
+  QImage image = LoadPicture(programDir, twice, store);
   // Only a picture of exactly twice the pixels keeps the design's logical
   // size at ratio 2; anything else would be drawn at the wrong size.
-  if (image.size() != designed * 2) return ReadPictureFile(once);
+  if (image.size() != designed * 2) return LoadPicture(programDir, relative, store);
   image.setDevicePixelRatio(2.0);
   return image;
 }

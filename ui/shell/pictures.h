@@ -17,8 +17,24 @@ class QWidget;
 
 namespace vantrel {
 
-// The picture at the program directory followed by `relative` ("\img\…").
-QImage LoadPicture(const QString& programDir, std::string_view relative);
+class PictureStore;
+
+// Where a picture is read from: its own file beside the program
+// (`programDir` followed by `relative`, "\img\…"), or else the copy in the
+// picture store of that program folder (`store`, picture_store.h; may be
+// null). A file of its own always wins, so a player or a test can put a
+// picture in the store's place; anything in its place (a broken file, a
+// folder, a FIFO, a device) is then that picture, and broken; a link that
+// leads nowhere is nothing. A picture in neither place is missing. Either
+// way AssetError names the file beside the program.
+QImage LoadPicture(const QString& programDir, std::string_view relative, const PictureStore* store = nullptr);
+
+// Whether the picture `relative` is there, as a file of its own or in the store.
+bool PictureExists(const QString& programDir, std::string_view relative, const PictureStore* store = nullptr);
+
+// The name a picture has in the store: `relative` without its leading
+// separator, with '/' between folders ("\img\en\X.bmp" -> "img/en/X.bmp").
+QString StoredName(std::string_view relative);
 
 // The pictures come in two densities: the 1x files, and "<base>@2x.bmp"
 // beside each, drawn from the same source at twice the width and height.
@@ -43,7 +59,9 @@ std::string DoubleDensityFile(std::string_view relative);
 // width and height of its 1x file (a 1x picture copied in its place), gets
 // the 1x picture instead, which Qt draws smoothly scaled up; of the 1x file
 // only its header is read to tell. A broken @2x file (or 1x header) raises
-// AssetError like any other picture.
-QImage LoadPictureFor(const QString& programDir, std::string_view relative, qreal devicePixelRatio);
+// AssetError like any other picture. Each of the two files is looked for as
+// LoadPicture looks for it.
+QImage LoadPictureFor(const QString& programDir, std::string_view relative, qreal devicePixelRatio,
+                      const PictureStore* store = nullptr);
 
 }  // namespace vantrel
