@@ -41,7 +41,8 @@ ${vantrel_about}
 
 Three opponents with three stages each, a portrait that reacts to every hit,
 bonus pictures for won stages and a gallery once all three are cleared.
-All the game's texts are in Japanese.")
+The game speaks Japanese, the language it was made in, and English, following
+the desktop's language or the player's choice on the title screen.")
 set(CPACK_DEBIAN_DATA_DESCRIPTION
 "strategy game of hidden units on a small battle map - data
 ${vantrel_about}

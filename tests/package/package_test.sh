@@ -74,19 +74,21 @@ for tool_only in cmake ninja-build lintian xvfb xdotool libgtest googletest '-de
 done
 # The split: every file below share/games/vantrel in the data package, the
 # same on every architecture; nothing else there but its own notes.
+# (Listed once into a file: grep -q, ending at its first match, would cut a
+# listing short, which pipefail takes for a failure.)
 contents() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }'; }
-misplaced=$(contents "$data" | grep -vE '^/usr/share/(games/vantrel|doc/vantrel-data|lintian/overrides/vantrel-data)/?' || true)
+contents "$data" >"$work/data-contents"
+contents "$deb" >"$work/program-contents"
+misplaced=$(grep -vE '^/usr/share/(games/vantrel|doc/vantrel-data|lintian/overrides/vantrel-data)/?' "$work/data-contents" || true)
 [ -z "$misplaced" ] || fail "vantrel-data holds files outside the data folder: $(head -3 <<<"$misplaced")"
-misplaced=$(contents "$deb" | grep -E '^/usr/share/games/' || true)
+misplaced=$(grep -E '^/usr/share/games/' "$work/program-contents" || true)
 [ -z "$misplaced" ] || fail "vantrel holds files of the data folder: $(head -3 <<<"$misplaced")"
-# (Listed first: grep -q would stop reading at its first match and, with
-# pipefail, the listing cut short would read as a failure.)
-contents "$data" >"$work/data-files"
-grep -q '^/usr/share/games/vantrel/img/' "$work/data-files" || fail "vantrel-data holds no pictures"
-# The translations and each language's pictures are data, beside the rest.
+grep -q '^/usr/share/games/vantrel/img/' "$work/data-contents" || fail "vantrel-data holds no pictures"
+# The translations, the picture store (each language's pictures in it) and
+# the vector sources are data, beside the rest.
 for f in /usr/share/games/vantrel/translations/vantrel_en.qm /usr/share/games/vantrel/img/pictures.rcc \
          /usr/share/games/vantrel/svg/en/ui/title-back.svg; do
-  grep -qxF "$f" "$work/data-files" || fail "vantrel-data does not hold $f"
+  grep -qxF "$f" "$work/data-contents" || fail "vantrel-data does not hold $f"
 done
 
 # --- install -------------------------------------------------------------------
