@@ -136,12 +136,12 @@ std::string DecodeMusic(const std::vector<unsigned char>& b, Wav& wav) {
   if (Le16(f + 14) != 4) return "not 4-bit";
   if (Le32(f + 4) != kRate) return "not 44100 Hz";
   if (Le16(f + 2) != 2) return "not stereo";
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec decoded{};
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(b.data(), int(b.size())), 1, &spec, &samples, &length) == nullptr)
+  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(b.data(), int(b.size())), 1, &decoded, &samples, &length) == nullptr)
     return std::string("SDL cannot decode it: ") + SDL_GetError();
-  if (spec.format != AUDIO_S16LSB || spec.channels != 2 || spec.freq != int(kRate)) {
+  if (decoded.format != AUDIO_S16LSB || decoded.channels != 2 || decoded.freq != int(kRate)) {
     SDL_FreeWAV(samples);
     return "SDL decodes it to another layout";
   }

@@ -235,20 +235,20 @@ TEST_F(SdlSpeakersTest, ALongSoundIsDecodedAPieceAtATime) {
 
 // The whole file decoded by SDL in one go, converted as the device wants it.
 std::vector<std::int16_t> WholeDecode(const std::string& file, const DeviceFormat& device) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec decoded{};
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &samples, &length) == nullptr) return {};
-  SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, device.sampleFormat,
+  if (SDL_LoadWAV(file.c_str(), &decoded, &samples, &length) == nullptr) return {};
+  SDL_AudioStream* stream = SDL_NewAudioStream(decoded.format, decoded.channels, decoded.freq, device.sampleFormat,
                                                Uint8(device.channels), device.rate);
   SDL_AudioStreamPut(stream, samples, int(length));
   // The converter's last frames come out behind a little silence, cut off.
-  const int frameBytes = spec.channels * int(SDL_AUDIO_BITSIZE(spec.format)) / 8;
-  const std::vector<Uint8> silence(std::size_t(spec.freq / 10 * frameBytes), 0);
+  const int frameBytes = decoded.channels * int(SDL_AUDIO_BITSIZE(decoded.format)) / 8;
+  const std::vector<Uint8> silence(std::size_t(decoded.freq / 10 * frameBytes), 0);
   SDL_AudioStreamPut(stream, silence.data(), int(silence.size()));
   SDL_AudioStreamFlush(stream);
   const std::uint64_t frames = (std::uint64_t(length / Uint32(frameBytes)) * std::uint64_t(device.rate) +
-                                std::uint64_t(spec.freq) - 1) / std::uint64_t(spec.freq);
+                                std::uint64_t(decoded.freq) - 1) / std::uint64_t(decoded.freq);
   std::vector<std::int16_t> out(std::size_t(SDL_AudioStreamAvailable(stream)) / 2);
   out.resize(SDL_AudioStreamGet(stream, out.data(), int(out.size() * 2)) / 2);
   out.resize(std::min<std::size_t>(out.size(), frames * std::size_t(device.channels)));
