@@ -28,6 +28,7 @@
 #include "engine/match_state.h"
 #include "engine/sound_rules.h"
 #include "engine/vocabulary.h"
+#include "program_folder.h"
 #include "test_wav.h"
 
 namespace vantrel {
@@ -40,24 +41,7 @@ using test::WavLayout;
 // The device's format: 44.1 kHz, 16-bit stereo.
 constexpr double kBytesPerSecond = 44100.0 * 4;
 
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "vantrel-cache-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    fs::create_directories(root_ / "snd");
-  }
-  ~Folder() { fs::remove_all(root_); }
-  std::string AppPath() const { return root_.string(); }
-  std::string File(std::string_view relative) const { return ProgramFile(AppPath(), relative); }
-  void Write(std::string_view relative, std::string_view bytes) const { test::WriteBytes(File(relative), bytes); }
-  void Tone(std::string_view relative, double seconds, const WavLayout& layout = {}) const {
-    Write(relative, test::ToneWav({{seconds, 500, 0.4}}, layout));
-  }
-
- private:
-  fs::path root_;
-};
+using Folder = test::ProgramFolder;
 
 struct NoSwitches : Switches {
   bool CheckSE() const override { return false; }

@@ -17,6 +17,7 @@
 #include "audio/sound_module.h"
 #include "engine/match_state.h"
 #include "engine/vocabulary.h"
+#include "program_folder.h"
 #include "test_wav.h"
 
 namespace vantrel {
@@ -24,20 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "vantrel-module-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    fs::create_directories(root_ / "snd");
-  }
-  ~Folder() { fs::remove_all(root_); }
-  std::string AppPath() const { return root_.string(); }
-  std::string File(std::string_view relative) const { return ProgramFile(AppPath(), relative); }
-
- private:
-  fs::path root_;
-};
+using Folder = test::ProgramFolder;
 
 std::size_t Lines(const std::string& text) { return std::size_t(std::count(text.begin(), text.end(), '\n')); }
 

@@ -46,6 +46,20 @@ std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
+// The music's first two passes were heard whole, every one of its `steps`
+// tones, and each pass after the first began again at its first tone.
+void ExpectTwoWholePasses(const std::vector<int>& heard, int steps) {
+  const auto restarts = test::Restarts(heard);
+  ASSERT_GE(restarts.size(), 2u);
+  for (std::size_t pass = 0; pass < 2; ++pass) {
+    const std::size_t from = pass == 0 ? 0 : restarts[pass - 1];
+    const std::set<int> tones(heard.begin() + static_cast<long>(from),
+                              heard.begin() + static_cast<long>(restarts[pass]));
+    EXPECT_EQ(tones.size(), static_cast<std::size_t>(steps)) << "pass " << pass << " was not whole";
+    EXPECT_EQ(heard[restarts[pass]], 0) << "the music did not start again from its beginning";
+  }
+}
+
 class Speakers : public ::testing::Test {
  protected:
   // `streamAboveBytes`: sounds longer than this decoded are streamed.
@@ -244,15 +258,7 @@ TEST_F(Speakers, MusicThatHasEndedReportsStoppedAndTheTimerStartsItAgain) {
   const auto readings = test::ReadSteps(tap->Samples(), kSteps, 0.1);
   const auto heard = test::HeardSteps(readings);
   SCOPED_TRACE("heard: " + test::Describe(readings));
-  const auto restarts = test::Restarts(heard);
-  ASSERT_GE(restarts.size(), 2u);
-  for (std::size_t pass = 0; pass < 2; ++pass) {
-    const std::size_t from = pass == 0 ? 0 : restarts[pass - 1];
-    const std::set<int> steps(heard.begin() + static_cast<long>(from),
-                              heard.begin() + static_cast<long>(restarts[pass]));
-    EXPECT_EQ(steps.size(), static_cast<std::size_t>(kSteps)) << "pass " << pass << " was not whole";
-    EXPECT_EQ(heard[restarts[pass]], 0) << "the music did not start again from its beginning";
-  }
+  ExpectTwoWholePasses(heard, kSteps);
 }
 
 TEST_F(Speakers, CloseStopsOneSoundAndCloseAllStopsEveryOne) {
@@ -352,15 +358,7 @@ TEST_F(StreamedMusic, CompressedMusicLoopsWholeFromItsBeginning) {
   const auto readings = test::ReadSteps(tap->Samples(), kSteps, 0.1);
   const auto heard = test::HeardSteps(readings);
   SCOPED_TRACE("heard: " + test::Describe(readings));
-  const auto restarts = test::Restarts(heard);
-  ASSERT_GE(restarts.size(), 2u);
-  for (std::size_t pass = 0; pass < 2; ++pass) {
-    const std::size_t from = pass == 0 ? 0 : restarts[pass - 1];
-    const std::set<int> steps(heard.begin() + static_cast<long>(from),
-                              heard.begin() + static_cast<long>(restarts[pass]));
-    EXPECT_EQ(steps.size(), static_cast<std::size_t>(kSteps)) << "pass " << pass << " was not whole";
-    EXPECT_EQ(heard[restarts[pass]], 0) << "the music did not start again from its beginning";
-  }
+  ExpectTwoWholePasses(heard, kSteps);
   EXPECT_EQ(test::MixedWindows(readings), 0) << "two passes sounded at once";
   // At its level: the file's 0.4, not louder.
   EXPECT_GE(test::WindowsWithTone(tap->Samples(), test::StepHz(0), 0.3), 8);
